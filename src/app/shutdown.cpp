@@ -1,0 +1,27 @@
+#include <QApplication>
+
+#include "toolkit/boxes.h"
+#include "window/unit_Schach2.h"
+
+void TForm2::FormCloseQuery(bool& CanClose) {
+  CanClose = ConfirmationDialog(this, QStringLiteral("Wirklich beenden?")) == IDYES;
+}
+
+void TForm2::Bt_EndeClick() {
+  Programmende();
+}
+
+// Ends the event loop directly: this route does not ask the window's own close question.
+void TForm2::Programmende() {
+  if (MessageBox(this, QStringLiteral("Wollen Sie das Programm beenden?"),
+                 QStringLiteral("Sicherheitsabfrage"), MB_YESNO | MB_ICONQUESTION) == IDYES)
+    QApplication::exit(0);
+}
+
+void TForm2::Bt_InfoClick() {
+  Pn_Info->move(Pn_Haupt->x(), Pn_Haupt->y());
+}
+
+void TForm2::Bt_Info_EndeClick() {
+  Pn_Info->move(3400, Pn_Info->y());
+}

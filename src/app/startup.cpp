@@ -1,0 +1,20 @@
+#include "app/startup.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+#include "testaids/unit_test.h"
+#include "window/unit_Schach2.h"
+
+void initApplication(QApplication& app) {
+  app.setApplicationName(QStringLiteral("Zugwacht"));
+  app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  // Closing the clock ends the program; the hidden test window does not keep it alive.
+  app.setQuitOnLastWindowClosed(true);
+}
+
+Windows::Windows() : Form2(std::make_unique<TForm2>()), Form1(std::make_unique<TForm1>()) {
+  Form2->show();
+}
+
+Windows::~Windows() = default;

@@ -1,0 +1,27 @@
+#include "engine/colours.h"
+#include "window/unit_Schach2.h"
+
+void TForm2::Bt_PauseClick() {
+  if (S().Pause_aktiv != 0)
+    Pause_Ende();
+  else
+    Pause_Beginn();
+}
+
+void TForm2::Pause_Beginn() {
+  if (S().Zugnummer <= 0) return;
+  Time_gesamt->setEnabled(false);
+  Timer_zug->setEnabled(false);
+  ::setColor(Pn_Pause, clRed);
+  ::setColor(Pn_gelb, clRed);
+  S().Pause_aktiv = 1;
+}
+
+// Ends a pause without asking whether one is on: the clock timers always start.
+void TForm2::Pause_Ende() {
+  Time_gesamt->setEnabled(true);
+  Timer_zug->setEnabled(true);
+  ::setColor(Pn_Pause, clLime);
+  ::setColor(Pn_gelb, kGelbDesign);
+  S().Pause_aktiv = 0;
+}

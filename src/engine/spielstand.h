@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// The one record of the game: running times, counters, modes and the values of the settings.
+// Every number is a signed 32-bit integer; flags hold 0 or 1; times are whole seconds (ticks).
+struct Spielstand {
+  // Game values.
+  std::int32_t Spieldauer = 0;
+  std::int32_t Gesamt_weiss = 0;
+  std::int32_t Gesamt_schwarz = 0;
+  std::int32_t Erlaubt_weiss = 0;
+  std::int32_t Erlaubt_schwarz = 0;
+  std::int32_t Rest_weiss = 0;
+  std::int32_t Rest_schwarz = 0;
+  std::int32_t Zugnummer = 0;
+  std::int32_t Zuege_weiss = 0;
+  std::int32_t Zuege_schwarz = 0;
+  std::int32_t Zugzeit_weiss = 0;
+  std::int32_t Zugzeit_schwarz = 0;
+  std::int32_t Bronstein_Rest = 0;
+  std::int32_t Am_Zug = 0;  // 0 not started, 1 White, 2 Black
+  std::int32_t Spielphase = 0;
+  std::int32_t Sanduhr_aktiv = 0;
+  std::int32_t Zugsperre = 0;
+  std::int32_t Pause_aktiv = 0;
+  std::int32_t Kleinansicht = 0;
+  std::int32_t Weiss_links = 0;
+
+  // Settings, written only by the settings reader.
+  std::int32_t Zeit_Ph1 = 0;
+  std::int32_t Zeit_Ph2 = 0;
+  std::int32_t Zeit_Ph3 = 0;
+  std::int32_t Zuege_Ph1 = 0;
+  std::int32_t Zuege_Ph2 = 0;
+  std::int32_t Zuege_Ph3 = 0;
+  std::int32_t Inkrement_Ph1 = 0;
+  std::int32_t Inkrement_Ph2 = 0;
+  std::int32_t Inkrement_Ph3 = 0;
+  std::int32_t Einzelzug_Zeit = 0;
+  std::int32_t Bronstein_Zeit = 0;
+  std::int32_t Sanduhr_Zeit = 0;
+
+  // Scratch values that carry a result from one routine to its caller.
+  QString Eingabe_Text;
+  std::int32_t Eingabe_Sek = 0;
+  QString Zeit_Text;
+};

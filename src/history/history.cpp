@@ -1,0 +1,20 @@
+#include "history/move_record.h"
+#include "window/unit_Schach2.h"
+
+// Appends the record of the state after a press of start, and its history line.
+void TForm2::Gesamtstring_bauen_u_Listboxen_eintragen() {
+  Spielstand& s = S();
+  const QString record = buildRecord(recordOf(s));
+  Sek_Anzeige(s.Spieldauer, s.Zeit_Text);
+  const QString line = historyLine(s.Zugnummer, s.Am_Zug, s.Zeit_Text);
+  Ed_Rue->setText(record);
+  ListBx->Add(record);
+  ListBo->Add(line);
+  ListBo->setItemIndex(ListBo->Count() - 1);
+  Bt_Spiel_zuruecksetzen->setEnabled(true);
+}
+
+// Makes the current record the game state; changes nothing unless every field converts.
+void TForm2::gemerkten_Spielstand_uebernehmen() {
+  assignRecord(S(), parseRecord(Ed_Rue->text()));
+}

@@ -1,0 +1,30 @@
+#include "toolkit/boxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+int askYesNo(QWidget* parent, const QString& caption, const QString& text, const char* name) {
+  QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, parent);
+  box.setObjectName(QString::fromLatin1(name));
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes ? IDYES : IDNO;
+}
+}  // namespace
+
+int MessageBox(QWidget* parent, const QString& text, const QString& caption, int style) {
+  Q_ASSERT(style == (MB_YESNO | MB_ICONQUESTION));  // the only style the clock asks with
+  (void)style;
+  return askYesNo(parent, caption, text, "QuestionBox");
+}
+
+int ConfirmationDialog(QWidget* parent, const QString& text) {
+  return askYesNo(parent, QStringLiteral("Bestätigung"), text, "ConfirmationDialog");
+}
+
+void ShowMessage(const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.setObjectName(QStringLiteral("NoticeBox"));
+  box.exec();
+}

@@ -1,0 +1,139 @@
+#include "toolkit/compose.h"
+
+#include <QFont>
+#include <QVector>
+
+#include "toolkit/controls.h"
+#include "toolkit/timer.h"
+
+namespace {
+QString text(const char* s) {
+  return QString::fromUtf8(s ? s : "");
+}
+
+QWidget* create(Kind kind, QWidget* parent) {
+  switch (kind) {
+    case Kind::Panel:
+      return new TPanel(parent);
+    case Kind::Label:
+      return new TLabel(parent);
+    case Kind::Button:
+      return new TButton(parent);
+    case Kind::Edit:
+      return new TEdit(parent);
+    case Kind::Memo:
+      return new TMemo(parent);
+    case Kind::ListBox:
+      return new TListBox(parent);
+    case Kind::CheckBox:
+      return new TCheckBox(parent);
+    case Kind::ComboBox:
+      return new TComboBox(parent);
+  }
+  return nullptr;
+}
+
+void applyFont(QWidget* w, const FontSpec& spec) {
+  QFont f = w->font();
+  if (spec.px > 0) f.setPixelSize(spec.px);
+  f.setBold(spec.style & fsBold);
+  f.setItalic(spec.style & fsItalic);
+  f.setUnderline(spec.style & fsUnderline);
+  if (spec.style & fsFixedPitch) {
+    f.setFamily(QStringLiteral("Monospace"));
+    f.setStyleHint(QFont::TypeWriter);
+    f.setFixedPitch(true);
+  }
+  w->setFont(f);
+  if (spec.color != clNone) setFontColor(w, spec.color);
+}
+
+void applyText(QWidget* w, Kind kind, const QString& t) {
+  switch (kind) {
+    case Kind::Panel:
+      static_cast<TPanel*>(w)->setCaption(t);
+      break;
+    case Kind::Label:
+      static_cast<TLabel*>(w)->setText(t);
+      break;
+    case Kind::Button:
+      static_cast<TButton*>(w)->setText(t);
+      break;
+    case Kind::Edit:
+      static_cast<TEdit*>(w)->setText(t);
+      break;
+    case Kind::Memo:
+      static_cast<TMemo*>(w)->setPlainText(t);
+      break;
+    case Kind::CheckBox:
+      static_cast<TCheckBox*>(w)->setText(t);
+      break;
+    case Kind::ListBox:
+    case Kind::ComboBox:
+      break;
+  }
+}
+
+QWidget* build(const ComponentRow& row, QWidget* parent) {
+  QWidget* w = create(row.kind, parent);
+  w->setObjectName(text(row.name));
+  applyFont(w, row.font);
+  applyText(w, row.kind, text(row.text));
+  if (row.color != clNone) setColor(w, row.color);
+  if (row.flags & NoTabStop) w->setFocusPolicy(Qt::ClickFocus);
+  if (row.flags & ReadOnly) static_cast<TMemo*>(w)->setReadOnly(true);
+  if (auto* label = qobject_cast<TLabel*>(w)) {
+    label->setFill(row.flags & Fill);
+    label->setAutoSizing(row.width == 0);
+  }
+  w->move(row.left, row.top);
+  if (row.width > 0)
+    w->resize(row.width, row.height);
+  else
+    w->adjustSize();
+  return w;
+}
+}  // namespace
+
+QHash<QString, QWidget*> buildComposition(QWidget* form, std::span<const ComponentRow> rows,
+                                          std::span<const HintRow> hints) {
+  QHash<QString, QWidget*> byName;
+  byName.insert(form->objectName(), form);
+  QVector<TLabel*> labels;
+  for (const ComponentRow& row : rows) {
+    QWidget* parent = byName.value(text(row.parent));
+    Q_ASSERT_X(parent, row.name, "parent must come before its children");
+    Q_ASSERT_X(!byName.contains(text(row.name)), row.name, "component names are unique");
+    QWidget* w = build(row, parent);
+    byName.insert(w->objectName(), w);
+    if (auto* label = qobject_cast<TLabel*>(w)) labels.append(label);
+  }
+  // Labels are drawn on their parent's own surface, below every other child; lowering them
+  // from the last to the first keeps their order among themselves.
+  for (auto it = labels.rbegin(); it != labels.rend(); ++it)
+    (*it)->lower();
+  for (const HintRow& h : hints) {
+    QWidget* w = byName.value(text(h.name));
+    Q_ASSERT_X(w, h.name, "hint for an unknown component");
+    if (h.shown)
+      w->setToolTip(text(h.hint));
+    else
+      w->setProperty(kHintTextProperty, text(h.hint));
+  }
+  return byName;
+}
+
+TTimer* buildTimer(QObject* form, const TimerRow& row) {
+  auto* t = new TTimer(form);
+  t->setObjectName(text(row.name));
+  t->setInterval(row.interval);
+  t->setEnabled(row.enabled);
+  return t;
+}
+
+void setFontHeight(QWidget* w, int px) {
+  QFont f = w->font();
+  f.setPixelSize(px);
+  w->setFont(f);
+  if (auto* label = qobject_cast<TLabel*>(w); label && label->autoSizing()) label->adjustSize();
+}

@@ -1,0 +1,256 @@
+#include "toolkit/controls.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include "toolkit/convert.h"
+
+bool isControlFocusChange(const QFocusEvent* e) {
+  return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+}
+
+namespace {
+// Runs a key handler; true when it consumed the key by setting it to 0.
+bool consumedBy(const KeyHandler& handler, Word key) {
+  if (!handler || key == 0) return false;
+  guarded([&] { handler(key); });
+  return key == 0;
+}
+
+bool isTabPress(QEvent* e) {
+  if (e->type() != QEvent::KeyPress) return false;
+  const int k = static_cast<QKeyEvent*>(e)->key();
+  return k == Qt::Key_Tab || k == Qt::Key_Backtab;
+}
+}  // namespace
+
+// --- TPanel ---------------------------------------------------------------------------------
+
+TPanel::TPanel(QWidget* parent) : QFrame(parent) {
+  setFrameStyle(QFrame::Panel | QFrame::Raised);
+  setLineWidth(1);
+}
+
+void TPanel::setCaption(const QString& text) {
+  if (text == caption_) return;
+  caption_ = text;
+  update();
+}
+
+void TPanel::paintEvent(QPaintEvent* e) {
+  if (!caption_.isEmpty()) {
+    QPainter p(this);
+    p.drawText(contentsRect(), Qt::AlignCenter, caption_);
+  }
+  QFrame::paintEvent(e);
+}
+
+// A press on a panel is the panel's: it must never reach the window's own mouse handler.
+void TPanel::mousePressEvent(QMouseEvent* e) {
+  e->accept();
+}
+
+// --- TLabel ---------------------------------------------------------------------------------
+
+TLabel::TLabel(QWidget* parent) : QLabel(parent) {
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setMargin(0);
+}
+
+void TLabel::setCaption(const QString& text) {
+  if (text == QLabel::text()) return;
+  setText(text);
+  if (autoSize_) adjustSize();
+}
+
+void TLabel::setFill(bool on) {
+  fill_ = on;
+  update();
+}
+
+int TLabel::fittedPixelSize() const {
+  const QString t = text();
+  if (t == fittedFor_ && size() == fittedBox_ && fittedPx_ > 0) return fittedPx_;
+  // Largest pixel height whose text still fits the box, by bisection.
+  QFont f = font();
+  int lo = 1;
+  int hi = qMax(2, height() * 2);
+  while (lo < hi) {
+    const int mid = (lo + hi + 1) / 2;
+    f.setPixelSize(mid);
+    const QFontMetrics fm(f);
+    if (fm.horizontalAdvance(t) <= width() && fm.height() <= height())
+      lo = mid;
+    else
+      hi = mid - 1;
+  }
+  fittedFor_ = t;
+  fittedBox_ = size();
+  fittedPx_ = lo;
+  return lo;
+}
+
+void TLabel::paintEvent(QPaintEvent* e) {
+  if (!fill_) {
+    QLabel::paintEvent(e);
+    return;
+  }
+  QPainter p(this);
+  QFont f = font();
+  f.setPixelSize(fittedPixelSize());
+  p.setFont(f);
+  p.setPen(palette().color(QPalette::WindowText));
+  p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, text());
+}
+
+void TLabel::resizeEvent(QResizeEvent* e) {
+  QLabel::resizeEvent(e);
+  fittedPx_ = 0;
+}
+
+void TLabel::mousePressEvent(QMouseEvent* e) {
+  e->accept();
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent* e) {
+  e->accept();
+  if (OnClick && rect().contains(e->position().toPoint())) guarded(OnClick);
+}
+
+// --- TButton --------------------------------------------------------------------------------
+
+TButton::TButton(QWidget* parent) : QPushButton(parent) {
+  setAutoDefault(false);
+  connect(this, &QPushButton::clicked, this, [this] {
+    if (OnClick) guarded(OnClick);
+  });
+}
+
+void TButton::Click() {
+  if (OnClick) OnClick();
+}
+
+void TButton::focusInEvent(QFocusEvent* e) {
+  QPushButton::focusInEvent(e);
+  if (OnEnter && isControlFocusChange(e)) guarded(OnEnter);
+}
+
+void TButton::focusOutEvent(QFocusEvent* e) {
+  QPushButton::focusOutEvent(e);
+  if (OnExit && isControlFocusChange(e)) guarded(OnExit);
+}
+
+void TButton::keyReleaseEvent(QKeyEvent* e) {
+  if (consumedBy(OnKeyUp, vkFromEvent(e))) return e->accept();
+  QPushButton::keyReleaseEvent(e);
+}
+
+// --- TEdit ----------------------------------------------------------------------------------
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
+
+// Tab goes through the field's own key handling instead of moving the focus.
+bool TEdit::event(QEvent* e) {
+  if (isTabPress(e)) {
+    keyPressEvent(static_cast<QKeyEvent*>(e));
+    return true;
+  }
+  return QLineEdit::event(e);
+}
+
+void TEdit::keyPressEvent(QKeyEvent* e) {
+  e->accept();
+  if (consumedBy(OnKeyDown, vkFromEvent(e))) return;
+  const QString typed = e->text();
+  if (!typed.isEmpty() && OnKeyPress) {
+    QChar ch = typed.front();
+    guarded([&] { OnKeyPress(ch); });
+    if (ch.isNull()) return;  // the filter discarded the character
+  }
+  if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) return;
+  QLineEdit::keyPressEvent(e);
+}
+
+void TEdit::keyReleaseEvent(QKeyEvent* e) {
+  if (consumedBy(OnKeyUp, vkFromEvent(e))) return e->accept();
+  QLineEdit::keyReleaseEvent(e);
+}
+
+void TEdit::focusInEvent(QFocusEvent* e) {
+  QLineEdit::focusInEvent(e);
+  if (OnEnter && isControlFocusChange(e)) guarded(OnEnter);
+}
+
+void TEdit::focusOutEvent(QFocusEvent* e) {
+  QLineEdit::focusOutEvent(e);
+  if (OnExit && isControlFocusChange(e)) guarded(OnExit);
+}
+
+// --- TCheckBox ------------------------------------------------------------------------------
+
+TCheckBox::TCheckBox(QWidget* parent) : QCheckBox(parent) {}
+
+bool TCheckBox::event(QEvent* e) {
+  if (isTabPress(e)) {
+    keyPressEvent(static_cast<QKeyEvent*>(e));
+    return true;
+  }
+  return QCheckBox::event(e);
+}
+
+void TCheckBox::keyPressEvent(QKeyEvent* e) {
+  if (consumedBy(OnKeyDown, vkFromEvent(e))) return e->accept();
+  if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) return e->accept();
+  QCheckBox::keyPressEvent(e);
+}
+
+// --- TMemo ----------------------------------------------------------------------------------
+
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+QStringList TMemo::Lines() const {
+  return toPlainText().split(QLatin1Char('\n'));
+}
+
+void TMemo::setLines(const QStringList& lines) {
+  setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void TMemo::mousePressEvent(QMouseEvent* e) {
+  QPlainTextEdit::mousePressEvent(e);
+  e->accept();
+}
+
+// --- TListBox -------------------------------------------------------------------------------
+
+TListBox::TListBox(QWidget* parent) : QListWidget(parent) {
+  connect(this, &QListWidget::itemClicked, this, [this] {
+    if (OnClick) guarded(OnClick);
+  });
+}
+
+void TListBox::Add(const QString& line) {
+  addItem(line);
+}
+
+QString TListBox::Line(int i) const {
+  const QListWidgetItem* it = item(i);
+  return it ? it->text() : QString();
+}
+
+void TListBox::setItemIndex(int i) {
+  setCurrentRow(i);
+}
+
+// --- TComboBox ------------------------------------------------------------------------------
+
+TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
+  setEditable(true);
+}

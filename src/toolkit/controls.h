@@ -1,0 +1,167 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <functional>
+
+#include "toolkit/keys.h"
+
+// The control kinds the clock's windows are built from. Each keeps Qt's behaviour except where
+// the clock relies on something else: handlers as plain functions, clicks by the program that
+// ignore the enabled state, mouse presses that never fall through to the window, and key and
+// focus events in the clock's order (key-down, typed character, key-up; exit before enter).
+
+using KeyHandler = std::function<void(Word& key)>;
+using CharHandler = std::function<void(QChar& ch)>;
+using Handler = std::function<void()>;
+
+// Panel with a raised one-pixel border and an optional centred caption.
+class TPanel final : public QFrame {
+  Q_OBJECT
+
+ public:
+  explicit TPanel(QWidget* parent);
+  QString Caption() const { return caption_; }
+  void setCaption(const QString& text);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+
+ private:
+  QString caption_;
+};
+
+// Label that either sizes itself to its text or, as a fill label, keeps its box and draws the
+// text in the largest font that fits.
+class TLabel final : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit TLabel(QWidget* parent);
+
+  QString Caption() const { return text(); }
+  void setCaption(const QString& text);
+
+  void setAutoSizing(bool on) { autoSize_ = on; }
+  bool autoSizing() const { return autoSize_; }
+  void setFill(bool on);
+  bool fill() const { return fill_; }
+  // Pixel height the fill label draws its current text with.
+  int fittedPixelSize() const;
+
+  Handler OnClick;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  void applyFittedFont() const;
+
+  bool autoSize_ = false;
+  bool fill_ = false;
+  mutable QString fittedFor_;
+  mutable QSize fittedBox_;
+  mutable int fittedPx_ = 0;
+};
+
+class TButton final : public QPushButton {
+  Q_OBJECT
+
+ public:
+  explicit TButton(QWidget* parent);
+  // Runs OnClick as a click by the program does: whether or not the button is enabled.
+  void Click();
+
+  Handler OnClick;
+  Handler OnEnter;
+  Handler OnExit;
+  KeyHandler OnKeyUp;
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+};
+
+class TEdit final : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit TEdit(QWidget* parent);
+
+  Handler OnEnter;
+  Handler OnExit;
+  KeyHandler OnKeyDown;
+  CharHandler OnKeyPress;
+  KeyHandler OnKeyUp;
+
+ protected:
+  bool event(QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+};
+
+class TCheckBox final : public QCheckBox {
+  Q_OBJECT
+
+ public:
+  explicit TCheckBox(QWidget* parent);
+  bool Checked() const { return isChecked(); }
+
+  KeyHandler OnKeyDown;
+
+ protected:
+  bool event(QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+};
+
+// Multi-line text that wraps and has no scroll bars.
+class TMemo final : public QPlainTextEdit {
+  Q_OBJECT
+
+ public:
+  explicit TMemo(QWidget* parent);
+  QStringList Lines() const;
+  void setLines(const QStringList& lines);
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+};
+
+class TListBox final : public QListWidget {
+  Q_OBJECT
+
+ public:
+  explicit TListBox(QWidget* parent);
+  void Add(const QString& line);
+  QString Line(int i) const;
+  int Count() const { return count(); }
+  int ItemIndex() const { return currentRow(); }
+  void setItemIndex(int i);
+  void Clear() { clear(); }
+
+  Handler OnClick;
+};
+
+class TComboBox final : public QComboBox {
+  Q_OBJECT
+
+ public:
+  explicit TComboBox(QWidget* parent);
+};
+
+// Focus changes that only come from another window opening (a message box) are not a change
+// of the focused control: the clock's exit and enter handlers must not run for them.
+bool isControlFocusChange(const QFocusEvent* e);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <exception>
+#include <string>
+
+// A text that is not a signed 32-bit decimal number. It ends the handler that met it and is
+// shown by the general error report; it never leaves our own code (see guarded()).
+class EConvertError final : public std::exception {
+ public:
+  explicit EConvertError(QString text);
+  const QString& message() const { return message_; }
+  const char* what() const noexcept override { return what_.c_str(); }
+
+ private:
+  QString message_;
+  std::string what_;
+};
+
+// Leading blanks, an optional sign, then only decimal digits, within the signed 32-bit range.
+std::int32_t StrToInt(const QString& text);
+
+// The general error report: a modal box with the failure's message. The program goes on.
+void ShowErrorReport(const QString& message);
+
+// Runs one event handler and shows a conversion failure that ends it, so that no exception
+// unwinds through Qt's frames.
+template <class F>
+void guarded(F&& handler) {
+  try {
+    handler();
+  } catch (const EConvertError& e) {
+    ShowErrorReport(e.message());
+  }
+}

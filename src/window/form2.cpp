@@ -1,0 +1,112 @@
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWindow>
+
+#include "toolkit/convert.h"
+#include "window/composition.h"
+#include "window/unit_Schach2.h"
+
+TForm2::TForm2(QWidget* parent) : QWidget(parent), Spielstand_(std::make_unique<Spielstand>()) {
+  setObjectName(QStringLiteral("Form2"));
+  setWindowTitle(QStringLiteral("Zugwacht"));
+  move(kForm2Left, kForm2Top);
+  resize(kForm2Width, kForm2Height);
+  setFormColor(kForm2Color);
+  buildComposition(this, kForm2Rows, kForm2Hints);
+  for (const TimerRow& row : kForm2Timers)
+    buildTimer(this, row);
+  bindComponents();
+  bindHandlers();
+  qApp->installEventFilter(this);
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, &TForm2::onFocusWindowChanged);
+}
+
+TForm2::~TForm2() {
+  qApp->removeEventFilter(this);
+}
+
+void TForm2::bindComponents() {
+#define ZW_BIND(Type, Name)                                                    \
+  Name = findChild<Type*>(QStringLiteral(#Name), Qt::FindChildrenRecursively); \
+  Q_ASSERT_X(Name, #Name, "component missing from the composition");
+  ZW_FORM2_COMPONENTS(ZW_BIND)
+#undef ZW_BIND
+#define ZW_BIND_TIMER(Name)                                                     \
+  Name = findChild<TTimer*>(QStringLiteral(#Name), Qt::FindDirectChildrenOnly); \
+  Q_ASSERT_X(Name, #Name, "timer missing from the composition");
+  ZW_FORM2_TIMERS(ZW_BIND_TIMER)
+#undef ZW_BIND_TIMER
+}
+
+void TForm2::bindHandlers() {
+  Bt_Ende->OnClick = [this] { Bt_EndeClick(); };
+  Bt_Info->OnClick = [this] { Bt_InfoClick(); };
+  Bt_Info_Ende->OnClick = [this] { Bt_Info_EndeClick(); };
+  Bt_Screen->OnClick = [this] { Bt_ScreenClick(); };
+  Bt_wechsel->OnClick = [this] { Bt_wechselClick(); };
+  Bt_Neues_Spiel->OnClick = [this] { Bt_Neues_SpielClick(); };
+  BtStart->OnClick = [this] { BtStartClick(); };
+  Bt_Pause->OnClick = [this] { Bt_PauseClick(); };
+  Time_gesamt->OnTimer = [this] { Time_gesamtTimer(); };
+  Timer_zug->OnTimer = [this] { Timer_zugTimer(); };
+  Timer_Bronstein->OnTimer = [this] { Timer_BronsteinTimer(); };
+  Timer_rot_Zugpause->OnTimer = [this] { Timer_rot_ZugpauseTimer(); };
+  Timer_Zugfolge->OnTimer = [this] { Timer_ZugfolgeTimer(); };
+  bindSettingsFieldHandlers();
+}
+
+// The window's activation runs the clock's activation routine only when the window first gets
+// the focus, or when the focus comes back from the program's own test window. Message boxes
+// and other programs activate it again without a new reading of the settings.
+bool TForm2::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) {
+    bool fromTestWindow = false;
+    for (const QWidget* top : QApplication::topLevelWidgets())
+      fromTestWindow |= lastOtherFocusWindow_ && top->windowHandle() == lastOtherFocusWindow_ &&
+                        top->inherits("TForm1");
+    if (!activatedOnce_ || fromTestWindow) {
+      activatedOnce_ = true;
+      lastOtherFocusWindow_.clear();
+      guarded([this] { FormActivate(); });
+    }
+  }
+  return QWidget::event(e);
+}
+
+void TForm2::onFocusWindowChanged(QWindow* now) {
+  if (now != windowHandle()) lastOtherFocusWindow_ = now;
+}
+
+bool TForm2::isOwnKeyEvent(QObject* watched, QEvent* e) const {
+  if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+  const auto* w = qobject_cast<QWidget*>(watched);
+  return w && w->window() == this;
+}
+
+// Key preview: every key meant for this window reaches FormKeyDown first and is consumed, Tab
+// and held (repeating) keys included.
+bool TForm2::eventFilter(QObject* watched, QEvent* e) {
+  if (!KeyPreview || !isOwnKeyEvent(watched, e)) return false;
+  if (e->type() == QEvent::KeyPress) {
+    Word key = vkFromEvent(static_cast<QKeyEvent*>(e));
+    guarded([&] { FormKeyDown(key); });
+  }
+  return true;
+}
+
+void TForm2::closeEvent(QCloseEvent* e) {
+  bool canClose = true;
+  guarded([&] { FormCloseQuery(canClose); });
+  if (canClose)
+    e->accept();
+  else
+    e->ignore();
+}
+
+void TForm2::mousePressEvent(QMouseEvent* e) {
+  e->accept();
+  guarded([&] { FormMouseDown(e->button()); });
+}

@@ -1,0 +1,168 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+#include "engine/spielstand.h"
+#include "toolkit/colors.h"
+#include "toolkit/controls.h"
+#include "toolkit/keys.h"
+#include "toolkit/timer.h"
+#include "window/form2_components.h"
+
+class QWindow;
+
+// The twelve settings fields in the order of their arrow-key chain.
+#define ZW_SETTINGS_FIELDS(X)          \
+  X(Ed_Zuege__Vorgabe_Ph_1)            \
+  X(Ed_Zeit_erlaubt_Ph1)               \
+  X(Ed_Inkrement_Ph_1)                 \
+  X(Ed_Zuege_Vorgabe_Ph_2)             \
+  X(Ed_Zeit_erlaubt_Ph2)               \
+  X(Ed_Inkrement_Ph_2)                 \
+  X(Ed_Zuege_Vorgabe_Ph_3)             \
+  X(Ed_Zeit_erlaubt_Ph3)               \
+  X(Ed_Inkrement_Ph_3)                 \
+  X(Ed_Zeit__pro_Einzelzug_vorgegeben) \
+  X(Ed_Bronstein__Zeitvorgabe)         \
+  X(Ed_Sanduhr__Zeitvorgabe)
+
+// The main window: the whole clock. Every routine of the clock is a method of this class; the
+// bodies live in the folders of their modules.
+class TForm2 final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm2(QWidget* parent = nullptr);
+  ~TForm2() override;
+
+  Spielstand& S() { return *Spielstand_; }
+  const Spielstand& S() const { return *Spielstand_; }
+
+  // Key preview: while on, the window's key handler sees every key before the focused control.
+  bool KeyPreview = true;
+
+#define ZW_MEMBER(Type, Name) Type* Name = nullptr;
+  ZW_FORM2_COMPONENTS(ZW_MEMBER)
+#undef ZW_MEMBER
+#define ZW_TIMER_MEMBER(Name) TTimer* Name = nullptr;
+  ZW_FORM2_TIMERS(ZW_TIMER_MEMBER)
+#undef ZW_TIMER_MEMBER
+
+  // Background colour of the window.
+  TColor FormColor() const {
+    return ::color(this);
+  }
+  void setFormColor(TColor c) {
+    ::setColor(this, c);
+  }
+
+  // --- start-up, shutdown, info panel (app/) ---
+  void FormCloseQuery(bool& CanClose);
+  void Bt_EndeClick();
+  void Programmende();
+  void Bt_InfoClick();
+  void Bt_Info_EndeClick();
+
+  // --- views and side swap (window/views.cpp) ---
+  void Bt_ScreenClick();
+  void Grundposition();
+  void Mittenposition();
+  void Wechsel();
+  void Bt_wechselClick();
+  void Weiss_li();
+  void Weiss_re();
+
+  // --- keyboard and mouse (window/keys_mouse.cpp) ---
+  void FormKeyDown(Word& Key);
+  void FormMouseDown(Qt::MouseButton Button);
+
+  // --- reset, activation, new game (engine/reset.cpp) ---
+  void Voreinstellungsparameter_zu_Spielbeginn_zeigen_und_zuweisen();
+  void Sanduhr_Aktivieren();
+  void Sanduhr_Deaktivieren();
+  void FormActivate();
+  void Bt_Neues_SpielClick();
+
+  // --- move switch (engine/switch_standard.cpp) ---
+  void BtStartClick();
+  void Start_Button();
+  void Timer_rot_ZugpauseTimer();
+
+  // --- ticks and display refresh (engine/ticks.cpp) ---
+  void Time_gesamtTimer();
+  void Timer_zugTimer();
+  void Timer_BronsteinTimer();
+  void Zeiten_inString_zur_Laufzeit_Auswerten_Anzeigen();
+  void Farbwarnung_anzeigen();
+  void Kleine_rote_Einzelzugwarnung();
+
+  // --- pause (engine/pause.cpp) ---
+  void Bt_PauseClick();
+  void Pause_Beginn();
+  void Pause_Ende();
+
+  // --- time text (settings/time_input.cpp) ---
+  void Sek_Anzeige(std::int32_t Sekunden, QString& Text) const;
+  void Zeit_Input(QString& Text, std::int32_t& Sekunden);
+  int Doppelpunkt_Zeichen(const QString& Text, QChar Zeichen) const;
+
+  // --- settings fields (settings/settings_fields.cpp) ---
+#define ZW_FIELD_HANDLERS(F)    \
+  void F##Enter();              \
+  void F##Exit();               \
+  void F##KeyDown(Word& Key);   \
+  void F##KeyPress(QChar& Key); \
+  void F##KeyUp(Word& Key);
+  ZW_SETTINGS_FIELDS(ZW_FIELD_HANDLERS)
+#undef ZW_FIELD_HANDLERS
+  void Proc_Zeit_erlaubt_Ph1();
+  void Proc_Zeit_erlaubt_Ph2();
+  void Proc_Zeit_erlaubt_Ph3();
+  void Proc_Inkrement_Ph_1();
+  void Proc_Inkrement_Ph_2();
+  void Proc_Inkrement_Ph_3();
+  void Proc_Zeit_pro_Einzelzug_vorgegeben();
+  void Proc_Bronstein_Zeit();
+  void Proc_Sanduhr_Zeit();
+  void Alle_Vorgaben_einlesen();
+
+  // --- move records (history/history.cpp) ---
+  void Gesamtstring_bauen_u_Listboxen_eintragen();
+  void gemerkten_Spielstand_uebernehmen();
+
+  // --- test speeds and automatic moves (testaids/test_speeds.cpp) ---
+  void Normalzeit();
+  void Schnell_();
+  void Rasend_Schnell();
+  void Zugfolge__schnell();
+  void Zugfolge___schnell_aus();
+  void Timer_ZugfolgeTimer();
+
+ protected:
+  bool event(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+
+ private:
+  void bindComponents();
+  void bindHandlers();
+  void bindSettingsFieldHandlers();
+  void onFocusWindowChanged(QWindow* now);
+  bool isOwnKeyEvent(QObject* watched, QEvent* e) const;
+
+  // Shared bodies of the settings fields' handlers, by place in the arrow-key chain.
+  int fieldIndex(const TEdit* edit) const;
+  void fieldEnter(int i);
+  void fieldExit(int i);
+  void fieldKeyDown(int i, Word& Key);
+  void fieldKeyPress(int i, QChar& Key);
+  void fieldKeyUp(int i, Word& Key);
+  void evaluateTimeField(TEdit* edit, std::int32_t& setting, TColor idle);
+
+  std::unique_ptr<Spielstand> Spielstand_;
+  bool activatedOnce_ = false;
+  QPointer<QWindow> lastOtherFocusWindow_;
+};
