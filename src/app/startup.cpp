@@ -15,6 +15,7 @@ void initApplication(QApplication& app) {
 
 Windows::Windows() : Form2(std::make_unique<TForm2>()), Form1(std::make_unique<TForm1>()) {
   Form2->show();
+  Form2->activateWindow();  // also without a window manager that would give it the focus
 }
 
 Windows::~Windows() = default;
