@@ -12,8 +12,8 @@ void TForm2::Pause_Beginn() {
   if (S().Zugnummer <= 0) return;
   Time_gesamt->setEnabled(false);
   Timer_zug->setEnabled(false);
-  ::setColor(Pn_Pause, clRed);
-  ::setColor(Pn_gelb, clRed);
+  setColor(Pn_Pause, clRed);
+  setColor(Pn_gelb, clRed);
   S().Pause_aktiv = 1;
 }
 
@@ -21,7 +21,7 @@ void TForm2::Pause_Beginn() {
 void TForm2::Pause_Ende() {
   Time_gesamt->setEnabled(true);
   Timer_zug->setEnabled(true);
-  ::setColor(Pn_Pause, clLime);
-  ::setColor(Pn_gelb, kGelbDesign);
+  setColor(Pn_Pause, clLime);
+  setColor(Pn_gelb, kGelbDesign);
   S().Pause_aktiv = 0;
 }

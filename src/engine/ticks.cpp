@@ -44,7 +44,7 @@ void TForm2::Timer_BronsteinTimer() {
   Spielstand& s = S();
   s.Bronstein_Rest = wrapSub(s.Bronstein_Rest, 1);
   if (s.Bronstein_Rest >= 1) {
-    ::setColor(Pn_Bronstein, clRed);
+    setColor(Pn_Bronstein, clRed);
     Lb_Bron_Pause1->setVisible(true);
     Lb_Bron_Pause2->setVisible(true);
     QString rest;
@@ -57,7 +57,7 @@ void TForm2::Timer_BronsteinTimer() {
     s.Bronstein_Rest = 0;
     Lb_Bron_Pause1->setVisible(false);
     Lb_Bron_Pause2->setVisible(false);
-    ::setColor(Pn_Bronstein, kBronsteinIdle);
+    setColor(Pn_Bronstein, kBronsteinIdle);
   }
   Sek_Anzeige(s.Bronstein_Rest, s.Zeit_Text);
   Lb_Bronstein_zaehlen->setCaption(s.Zeit_Text);
@@ -98,9 +98,9 @@ void TForm2::Zeiten_inString_zur_Laufzeit_Auswerten_Anzeigen() {
   const bool phase1 = s.Spielphase == 1 && s.Rest_weiss > 0 && s.Rest_schwarz > 0;
   if (moves != 0 && (phase1 || s.Spielphase == 2 || s.Spielphase == 3)) {
     const int k = s.Spielphase;
-    ::setColor(Lb_PH_1, k == 1 ? clLime : clYellow);
-    ::setColor(Lb_PH_2, k == 2 ? clLime : clYellow);
-    ::setColor(Lb_PH_3, k == 3 ? clLime : clYellow);
+    setColor(Lb_PH_1, k == 1 ? clLime : clYellow);
+    setColor(Lb_PH_2, k == 2 ? clLime : clYellow);
+    setColor(Lb_PH_3, k == 3 ? clLime : clYellow);
     Lb_Spielphaseanzeige->setCaption(QStringLiteral("Züge in dieser %1. Spielphase:").arg(k));
     const std::int32_t counts[] = {s.Zuege_Ph1, s.Zuege_Ph2, s.Zuege_Ph3};
     Lb_maxzug->setCaption(QString::number(counts[k - 1]));
@@ -108,7 +108,7 @@ void TForm2::Zeiten_inString_zur_Laufzeit_Auswerten_Anzeigen() {
   }
   if (s.Spielphase == 4) {
     for (TLabel* l : {Lb_PH_1, Lb_PH_2, Lb_PH_3})
-      ::setColor(l, clRed);
+      setColor(l, clRed);
     Lb_Spielphaseanzeige->setCaption(QStringLiteral("Alle Spielphasen sind durchlaufen!"));
   }
 }
@@ -118,11 +118,11 @@ void TForm2::Farbwarnung_anzeigen() {
   const Spielstand& s = S();
   if (s.Zuege_schwarz <= 0) return;
   const TColor white = s.Rest_weiss <= 0 ? clRed : clWhite;
-  ::setColor(Pn_Weiss_Mitte, white);
-  ::setColor(Pn_WeissBig_oben, white);
+  setColor(Pn_Weiss_Mitte, white);
+  setColor(Pn_WeissBig_oben, white);
   const TColor black = s.Rest_schwarz <= 0 ? clRed : clSilver;
-  ::setColor(Pn_Schwarz_Mitte, black);
-  ::setColor(Pn_SchwarzBig_oben, black);
+  setColor(Pn_Schwarz_Mitte, black);
+  setColor(Pn_SchwarzBig_oben, black);
 }
 
 // The per-move warning shows for the first 60 seconds after the limit is reached.

@@ -55,6 +55,13 @@ void TForm2::bindHandlers() {
   Timer_Bronstein->OnTimer = [this] { Timer_BronsteinTimer(); };
   Timer_rot_Zugpause->OnTimer = [this] { Timer_rot_ZugpauseTimer(); };
   Timer_Zugfolge->OnTimer = [this] { Timer_ZugfolgeTimer(); };
+  Bt_Zeitvorgaben->OnClick = [this] { Bt_ZeitvorgabenClick(); };
+  Bt_Zeitvorgaben_Ende->OnClick = [this] { Bt_Zeitvorgaben_EndeClick(); };
+  Bt_Zeitvorgaben_Ende->OnEnter = [this] { Bt_Zeitvorgaben_EndeEnter(); };
+  Bt_Zeitvorgaben_Ende->OnExit = [this] { Bt_Zeitvorgaben_EndeExit(); };
+  Bt_Zeitvorgaben_Ende->OnKeyUp = [this](Word& Key) { Bt_Zeitvorgaben_EndeKeyUp(Key); };
+  Chk_Dat_Ph1->OnKeyDown = [this](Word& Key) { Chk_Dat_Ph1KeyDown(Key); };
+  Chk_Dat_Ph2->OnKeyDown = [this](Word& Key) { Chk_Dat_Ph2KeyDown(Key); };
   bindSettingsFieldHandlers();
 }
 

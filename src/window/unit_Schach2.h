@@ -88,6 +88,7 @@ class TForm2 final : public QWidget {
   // --- move switch (engine/switch_standard.cpp) ---
   void BtStartClick();
   void Start_Button();
+  void Start_Butt_Sanduhr();
   void Timer_rot_ZugpauseTimer();
 
   // --- ticks and display refresh (engine/ticks.cpp) ---
@@ -128,6 +129,16 @@ class TForm2 final : public QWidget {
   void Proc_Sanduhr_Zeit();
   void Alle_Vorgaben_einlesen();
 
+  // --- settings page (settings/settings_page.cpp) ---
+  void Bt_ZeitvorgabenClick();
+  void Eingabenposition();
+  void Bt_Zeitvorgaben_EndeClick();
+  void Bt_Zeitvorgaben_EndeEnter();
+  void Bt_Zeitvorgaben_EndeExit();
+  void Bt_Zeitvorgaben_EndeKeyUp(Word& Key);
+  void Chk_Dat_Ph1KeyDown(Word& Key);
+  void Chk_Dat_Ph2KeyDown(Word& Key);
+
   // --- move records (history/history.cpp) ---
   void Gesamtstring_bauen_u_Listboxen_eintragen();
   void gemerkten_Spielstand_uebernehmen();
@@ -152,6 +163,14 @@ class TForm2 final : public QWidget {
   void bindSettingsFieldHandlers();
   void onFocusWindowChanged(QWindow* now);
   bool isOwnKeyEvent(QObject* watched, QEvent* e) const;
+
+  // Pieces shared by the two move switches.
+  void switchToWhite();
+  void switchToBlack();
+  void lockSwitch();
+  void showWhiteToMove();
+  void showBlackToMove();
+  void showMoveCounters();
 
   // Shared bodies of the settings fields' handlers, by place in the arrow-key chain.
   int fieldIndex(const TEdit* edit) const;
