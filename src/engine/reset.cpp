@@ -44,7 +44,7 @@ void TForm2::Voreinstellungsparameter_zu_Spielbeginn_zeigen_und_zuweisen() {
   MM_Zeitvorgabe_weiss->move(2000, MM_Zeitvorgabe_weiss->y());
   MM_Zeitvorgabe_schwarz->move(2100, MM_Zeitvorgabe_schwarz->y());
   Pn_Info->move(3400, Pn_Info->y());
-  Pn_ZugRuecknahme->move(3500, Pn_ZugRuecknahme->y());
+  parkTakeBack(3500);
   s.Spielphase = 1;
   s.Zugsperre = 0;
   Weiss_li();

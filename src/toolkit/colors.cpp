@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QColor>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
 #include <QVariant>
 #include <QWidget>
@@ -28,15 +29,15 @@ void setColor(QWidget* w, TColor c) {
   const QVariant old = w->property(kColorProperty);
   if (old.isValid() && old.toUInt() == c) return;
   w->setProperty(kColorProperty, c);
-  QPalette p = w->palette();
-  const QColor q = toQColor(c);
+  // Text fields take it as their base colour. Everything else paints its own background from
+  // the property: a palette would be handed down to every child on each change of colour.
   if (usesBaseRole(w)) {
-    p.setColor(QPalette::Base, q);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, toQColor(c));
+    w->setPalette(p);
   } else {
-    p.setColor(QPalette::Window, q);
-    w->setAutoFillBackground(true);
+    w->update();
   }
-  w->setPalette(p);
 }
 
 TColor color(const QWidget* w) {
@@ -59,4 +60,9 @@ void setFontColor(QWidget* w, TColor c) {
 TColor fontColor(const QWidget* w) {
   const QVariant v = w->property(kFontColorProperty);
   return v.isValid() ? TColor(v.toUInt()) : clBlack;
+}
+
+void paintBackground(QPainter& p, const QWidget* w) {
+  const TColor c = color(w);
+  if (c != clNone) p.fillRect(w->rect(), toQColor(c));
 }

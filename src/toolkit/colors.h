@@ -34,8 +34,11 @@ QColor toQColor(TColor c);
 TColor fromQColor(const QColor& c);
 
 // Background colour of a control. A label shows its parent through it until a colour is set.
+// Panels, labels and windows paint it themselves (paintBackground in their paint event).
 void setColor(QWidget* w, TColor c);
 TColor color(const QWidget* w);  // clNone while no colour was assigned
+class QPainter;
+void paintBackground(QPainter& p, const QWidget* w);
 
 void setFontColor(QWidget* w, TColor c);
 TColor fontColor(const QWidget* w);

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include "toolkit/colors.h"
 #include "toolkit/convert.h"
 
 bool isControlFocusChange(const QFocusEvent* e) {
@@ -41,9 +42,10 @@ void TPanel::setCaption(const QString& text) {
 }
 
 void TPanel::paintEvent(QPaintEvent* e) {
-  if (!caption_.isEmpty()) {
+  {
     QPainter p(this);
-    p.drawText(contentsRect(), Qt::AlignCenter, caption_);
+    paintBackground(p, this);
+    if (!caption_.isEmpty()) p.drawText(contentsRect(), Qt::AlignCenter, caption_);
   }
   QFrame::paintEvent(e);
 }
@@ -95,10 +97,15 @@ int TLabel::fittedPixelSize() const {
 
 void TLabel::paintEvent(QPaintEvent* e) {
   if (!fill_) {
+    if (color(this) != clNone) {
+      QPainter p(this);
+      paintBackground(p, this);
+    }
     QLabel::paintEvent(e);
     return;
   }
   QPainter p(this);
+  paintBackground(p, this);
   QFont f = font();
   f.setPixelSize(fittedPixelSize());
   p.setFont(f);
@@ -231,6 +238,8 @@ void TMemo::mousePressEvent(QMouseEvent* e) {
 // --- TListBox -------------------------------------------------------------------------------
 
 TListBox::TListBox(QWidget* parent) : QListWidget(parent) {
+  // The history grows by a line per press for a whole game: keep each append cheap.
+  setUniformItemSizes(true);
   connect(this, &QListWidget::itemClicked, this, [this] {
     if (OnClick) guarded(OnClick);
   });

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QWindow>
 
 #include "toolkit/convert.h"
@@ -19,6 +20,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), Spielstand_(std::make_unique<
   for (const TimerRow& row : kForm2Timers)
     buildTimer(this, row);
   bindComponents();
+  ListBx->setVisible(false);  // lies below the take-back panel's edge: never seen
   bindHandlers();
   qApp->installEventFilter(this);
   connect(qApp, &QGuiApplication::focusWindowChanged, this, &TForm2::onFocusWindowChanged);
@@ -62,7 +64,12 @@ void TForm2::bindHandlers() {
   Bt_Zeitvorgaben_Ende->OnKeyUp = [this](Word& Key) { Bt_Zeitvorgaben_EndeKeyUp(Key); };
   Chk_Dat_Ph1->OnKeyDown = [this](Word& Key) { Chk_Dat_Ph1KeyDown(Key); };
   Chk_Dat_Ph2->OnKeyDown = [this](Word& Key) { Chk_Dat_Ph2KeyDown(Key); };
+  Bt_Zugruecknahme->OnClick = [this] { Bt_ZugruecknahmeClick(); };
+  ListBo->OnClick = [this] { ListBoClick(); };
+  Bt_Spiel_zuruecksetzen->OnClick = [this] { Bt_Spiel_zuruecksetzenClick(); };
+  Bt_Info_Ende1->OnClick = [this] { Bt_Info_Ende1Click(); };
   bindSettingsFieldHandlers();
+  bindPresetHandlers();
 }
 
 // The window's activation runs the clock's activation routine only when the window first gets
@@ -116,4 +123,9 @@ void TForm2::closeEvent(QCloseEvent* e) {
 void TForm2::mousePressEvent(QMouseEvent* e) {
   e->accept();
   guarded([&] { FormMouseDown(e->button()); });
+}
+
+void TForm2::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  paintBackground(p, this);
 }

@@ -12,6 +12,7 @@
 #include "window/form2_components.h"
 
 class QWindow;
+struct Preset;
 
 // The twelve settings fields in the order of their arrow-key chain.
 #define ZW_SETTINGS_FIELDS(X)          \
@@ -143,6 +144,31 @@ class TForm2 final : public QWidget {
   void Gesamtstring_bauen_u_Listboxen_eintragen();
   void gemerkten_Spielstand_uebernehmen();
 
+  // --- ready-made time controls (settings/presets.cpp) ---
+  void Bt_Zugzeit_2MinClick();
+  void Bt_Zugzeit_5MinClick();
+  void Bt_ohne_ZeitdruckClick();
+  void Bt_Fischer_langClick();
+  void Bt_Fischer_neuClick();
+  void Bt_90_plus15Click();
+  void Bt_100_plus30Click();
+  void Bt_120_60_30Click();
+  void Bt_120_60_30_15SekClick();
+  void Bt_Vorgabe7Click();
+  void Bt_Fischer_kurzClick();
+  void Bt_Blitz_3Click();
+  void Bt_Blitz_25Click();
+  void Bt_Zuege_sonstClick();
+  void Bt_BronsteinClick();
+  void Bt_Sanduhr_VorgabeClick();
+  void Bt_Sanduhr_und_BronsteinClick();
+
+  // --- take-back (history/take_back.cpp) ---
+  void Bt_ZugruecknahmeClick();
+  void ListBoClick();
+  void Bt_Spiel_zuruecksetzenClick();
+  void Bt_Info_Ende1Click();
+
   // --- test speeds and automatic moves (testaids/test_speeds.cpp) ---
   void Normalzeit();
   void Schnell_();
@@ -156,6 +182,7 @@ class TForm2 final : public QWidget {
   bool eventFilter(QObject* watched, QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   void bindComponents();
@@ -163,6 +190,10 @@ class TForm2 final : public QWidget {
   void bindSettingsFieldHandlers();
   void onFocusWindowChanged(QWindow* now);
   bool isOwnKeyEvent(QObject* watched, QEvent* e) const;
+
+  void parkTakeBack(int left);
+  void bindPresetHandlers();
+  void applyPreset(const Preset& p);
 
   // Pieces shared by the two move switches.
   void switchToWhite();

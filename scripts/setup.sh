@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Installs what Zugwacht needs on Debian 12 (only the packages that are missing), then
+# configures and builds it.
+#
+#   scripts/setup.sh [--sanitize] [--werror] [--no-bench] BUILD_DIR
+#
+#   --sanitize   AddressSanitizer + UndefinedBehaviorSanitizer, debug information
+#   --werror     warnings are errors
+#   --no-bench   leave out the benchmarks (and Google Benchmark)
+set -euo pipefail
+
+usage() {
+  sed -n '2,10s/^# \{0,1\}//p' "$0" >&2
+  exit 2
+}
+
+sanitize=OFF
+werror=OFF
+bench=ON
+build_dir=""
+while (($#)); do
+  case $1 in
+    --sanitize) sanitize=ON ;;
+    --werror) werror=ON ;;
+    --no-bench) bench=OFF ;;
+    -h | --help) usage ;;
+    -*) echo "setup: unknown option $1" >&2; usage ;;
+    *)
+      [[ -z $build_dir ]] || usage
+      build_dir=$1
+      ;;
+  esac
+  shift
+done
+[[ -n $build_dir ]] || usage
+
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Compiler and build tools; Qt 6 Widgets with its X11 platform plugin (libqt6gui6 brings the
+# xcb and xkbcommon libraries it loads) and the OpenGL headers that Qt's CMake files look for;
+# the test frameworks; a font; and the X server and tools of the end-to-end test.
+packages=(
+  build-essential cmake ninja-build
+  qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
+  libgtest-dev
+  xvfb xauth xdotool x11-utils imagemagick
+)
+[[ $bench == ON ]] && packages+=(libbenchmark-dev)
+
+missing=()
+for p in "${packages[@]}"; do
+  [[ $(dpkg-query -W -f='${db:Status-Abbrev}' "$p" 2>/dev/null) == ii* ]] || missing+=("$p")
+done
+
+if ((${#missing[@]})); then
+  echo "setup: installing ${missing[*]}"
+  sudo=()
+  if ((EUID != 0)); then
+    command -v sudo >/dev/null || { echo "setup: need root or sudo to install packages" >&2; exit 1; }
+    sudo=(sudo)
+  fi
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+fi
+
+build_type=RelWithDebInfo
+[[ $sanitize == ON ]] && build_type=Debug
+
+cmake -S "$repo" -B "$build_dir" -G Ninja \
+  -DCMAKE_BUILD_TYPE="$build_type" \
+  -DZUGWACHT_SANITIZE="$sanitize" \
+  -DZUGWACHT_WERROR="$werror" \
+  -DZUGWACHT_BENCH="$bench"
+cmake --build "$build_dir" --parallel "$(nproc)"

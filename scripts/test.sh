@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Sets Zugwacht up with AddressSanitizer + UndefinedBehaviorSanitizer and warnings as errors
+# (build-ci/), runs every test through CTest and ends with the runners' summaries.
+# Arguments are passed on to ctest, e.g. scripts/test.sh -R end_to_end
+set -euo pipefail
+
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build_dir=${ZUGWACHT_BUILD_DIR:-$repo/build-ci}
+
+"$repo/scripts/setup.sh" --sanitize --werror "$build_dir"
+
+# Any sanitizer finding fails the test that met it, with a stack trace. Leaks are checked;
+# the suppressions name only system libraries that keep memory until the process ends.
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$repo/tests/support/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+rc=0
+(cd "$build_dir" && ctest --output-on-failure --timeout 300 "$@") 2>&1 | tee "$log" || rc=$?
+
+echo
+echo "==== Test summary ===="
+# GoogleTest's own closing lines, per CTest test, from CTest's full log.
+last_test_log="$build_dir/Testing/Temporary/LastTest.log"
+if [[ -f $last_test_log ]]; then
+  awk '/^[0-9]+\/[0-9]+ Testing: /{name=$3}
+       /^\[==========\] [0-9]+ tests? from .* ran\./ ||
+       /^\[  (PASSED  |FAILED  |SKIPPED )\]/ && !/\]  *[A-Za-z_0-9]+\.[A-Za-z_0-9]/ {print name ": " $0}
+       /^e2e: (all steps passed|FAILED)/ {print name ": " $0}' "$last_test_log"
+fi
+# CTest's summary closes the output.
+grep -E '^[0-9]+% tests passed|^The following tests FAILED|^[[:space:]]+[0-9]+ - .*\((Failed|Timeout|Not Run|SEGFAULT|Exception|Subprocess aborted)\)|^Total Test time' "$log" || true
+exit "$rc"

@@ -1,0 +1,52 @@
+#include "engine/int32.h"
+#include "toolkit/boxes.h"
+#include "window/unit_Schach2.h"
+
+// The take-back panel is hidden while parked: its history list would otherwise be laid out
+// anew on every press of start, at a cost that grows with the game.
+void TForm2::parkTakeBack(int left) {
+  Pn_ZugRuecknahme->move(left, Pn_ZugRuecknahme->y());
+  Pn_ZugRuecknahme->setVisible(false);
+}
+
+void TForm2::Bt_ZugruecknahmeClick() {
+  Pn_ZugRuecknahme->setGeometry(8, 88, Pn_Titelfeld->width(), 354);
+  Pn_ZugRuecknahme->setVisible(true);
+  Pn_ZugRuecknahme->raise();
+  ListBo->scrollToBottom();
+  if (ListBx->Count() == 0) Bt_Spiel_zuruecksetzen->setEnabled(false);
+}
+
+// The chosen history line makes its record the current one.
+void TForm2::ListBoClick() {
+  for (int i = 0; i < ListBx->Count(); ++i)
+    if (ListBo->item(i) && ListBo->item(i)->isSelected()) Ed_Rue->setText(ListBx->Line(i));
+}
+
+// Restores the current record; the clocks stand still until the next press of start, which
+// hands the move to the side the message names.
+void TForm2::Bt_Spiel_zuruecksetzenClick() {
+  parkTakeBack(3600);
+  S().Zugzeit_weiss = 0;
+  S().Zugzeit_schwarz = 0;
+  gemerkten_Spielstand_uebernehmen();
+  Zeiten_inString_zur_Laufzeit_Auswerten_Anzeigen();
+  Time_gesamt->setEnabled(false);
+  Timer_zug->setEnabled(false);
+  S().Pause_aktiv = 0;
+  const std::int32_t recordedSide = S().Am_Zug;
+  const QString side =
+      recordedSide == 1 ? QStringLiteral("Weiß zieht!") : QStringLiteral("Schwarz zieht!");
+  QString time;
+  Sek_Anzeige(S().Spieldauer, time);
+  BtStart->setText(side + QStringLiteral("  -> [Leertaste]"));
+  ShowMessage(QStringLiteral("Setzen Sie nun das Spiel mit der Leertaste fort!\r\n\r\n") + side +
+              QStringLiteral("    Zug: ") + QString::number(S().Zugnummer) +
+              QStringLiteral(" -> Zeit: ") + time);
+  S().Am_Zug = recordedSide == 1 ? 2 : 1;
+}
+
+void TForm2::Bt_Info_Ende1Click() {
+  Pause_Ende();
+  parkTakeBack(3500);
+}
