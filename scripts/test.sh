@@ -27,7 +27,7 @@ last_test_log="$build_dir/Testing/Temporary/LastTest.log"
 if [[ -f $last_test_log ]]; then
   awk '/^[0-9]+\/[0-9]+ Testing: /{name=$3}
        /^\[==========\] [0-9]+ tests? from .* ran\./ ||
-       /^\[  (PASSED  |FAILED  |SKIPPED )\]/ && !/\]  *[A-Za-z_0-9]+\.[A-Za-z_0-9]/ {print name ": " $0}
+       /^\[  (PASSED  |FAILED  |SKIPPED )\]/ && !/\([0-9]+ ms\)$/ {print name ": " $0}
        /^e2e: (all steps passed|FAILED)/ {print name ": " $0}' "$last_test_log"
 fi
 # CTest's summary closes the output.

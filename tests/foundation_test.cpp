@@ -117,7 +117,7 @@ TEST(Form2Design, CaptionSizeAndTimersAsCreated) {
   }
 }
 
-TEST(Form2Design, PanelsHaveARaisedBorderAndOnlyTheBronsteinTitlePaintsALabelBackground) {
+TEST(Form2Design, PanelsHaveARaisedBorderAndOnlyTheBronsteinTitleHasALabelColour) {
   TForm2 f;
   for (const TPanel* p : f.findChildren<TPanel*>()) {
     SCOPED_TRACE(p->objectName().toStdString());
@@ -125,11 +125,11 @@ TEST(Form2Design, PanelsHaveARaisedBorderAndOnlyTheBronsteinTitlePaintsALabelBac
     EXPECT_EQ(p->frameShadow(), QFrame::Raised);
     EXPECT_EQ(p->lineWidth(), 1);
   }
-  QList<QWidget*> painting;
+  QList<QWidget*> coloured;
   for (TLabel* l : f.findChildren<TLabel*>())
-    if (l->autoFillBackground()) painting.append(l);
-  EXPECT_EQ(namesOf(painting), QSet<QString>{"Lb_PH_4"});
-  EXPECT_EQ(f.Lb_PH_4->palette().color(QPalette::Window), QColor(0x97, 0xD2, 0x97));
+    if (color(l) != clNone) coloured.append(l);
+  EXPECT_EQ(namesOf(coloured), QSet<QString>{"Lb_PH_4"});
+  EXPECT_EQ(toQColor(color(f.Lb_PH_4)), QColor(0x97, 0xD2, 0x97));
 }
 
 TEST(Form2Design, InfoMemoHoldsItsTwentyFourLines) {
@@ -202,6 +202,9 @@ TEST_F(Foundation, TooltipsExactlyOnTheHintedComponents) {
   }
 }
 
+// The longest text a time can take: the most negative 32-bit number of seconds.
+const QString kLongest = QStringLiteral("-35791394:08");
+
 bool fitsAt(const TLabel& label, const QString& text, int px) {
   QFont font = label.font();
   font.setPixelSize(px);
@@ -223,7 +226,7 @@ TEST_F(Foundation, FillLabelsKeepTheirBoxAndDrawEveryTextAsLargeAsFits) {
     SCOPED_TRACE(label->objectName().toStdString());
     const QSize box = label->size();
     // Its text after start-up, then texts from short to long.
-    const QString texts[] = {label->text(), "0:00", ":-(", "999:59", "-12345:00"};
+    const QString texts[] = {label->text(), "0:00", ":-(", "999:59", "-12345:00", kLongest};
     QList<int> fitted;
     for (const QString& text : texts) {
       SCOPED_TRACE(text.toStdString());
@@ -236,12 +239,13 @@ TEST_F(Foundation, FillLabelsKeepTheirBoxAndDrawEveryTextAsLargeAsFits) {
     }
     EXPECT_GE(fitted[1], fitted[3]);  // a longer time is never drawn larger
     EXPECT_GE(fitted[3], fitted[4]);
+    EXPECT_GE(fitted[4], fitted[5]);
   }
-  // The large clocks are wide enough that the length of the text decides.
+  // On the large clocks the longest time is drawn smaller than a short one.
   for (TLabel* label : {f().L_weiss_ges1, f().Lb_Rest_weiss_gross}) {
     label->setCaption("0:00");
     const int shortText = label->fittedPixelSize();
-    label->setCaption("-12345:00");
+    label->setCaption(kLongest);
     EXPECT_LT(label->fittedPixelSize(), shortText) << label->objectName().toStdString();
     label->setCaption("0:00");
     EXPECT_EQ(label->fittedPixelSize(), shortText) << label->objectName().toStdString();
@@ -422,7 +426,8 @@ TEST_F(Foundation, ConversionFailureIsReportedAndTheProgramGoesOn) {
   const std::int32_t used = s().Gesamt_weiss;
   tick(f().Time_gesamt);
   EXPECT_EQ(s().Gesamt_weiss, used + 1);
-  move();
+  tick(f().Timer_rot_Zugpause);
+  key(Qt::Key_Space);
   EXPECT_EQ(s().Am_Zug, 2);
 }
 

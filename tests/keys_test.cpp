@@ -214,4 +214,26 @@ TEST_F(KeyboardAndMouse, MouseButtonsOnTheBareWindowSwitch) {
     click(Qt::LeftButton, w);
   EXPECT_EQ(s().Am_Zug, 2);
   EXPECT_EQ(f().ListBx->Count(), 2);
+
+  // A press on the start button while the lock disables it goes nowhere.
+  click(Qt::LeftButton, bare);
+  ASSERT_EQ(s().Am_Zug, 1);
+  ASSERT_FALSE(f().BtStart->isEnabled());
+  click(Qt::LeftButton, f().BtStart);
+  EXPECT_EQ(f().ListBx->Count(), 3);
+}
+
+TEST_F(KeyboardAndMouse, MouseCannotSwitchWhereAPanelCoversTheWindow) {
+  const QPoint corner(5, 5);
+  key(Qt::Key_Tab);  // the compact view
+  ASSERT_EQ(s().Kleinansicht, 1);
+  click(Qt::LeftButton, corner);
+  EXPECT_EQ(s().Am_Zug, 0);
+
+  key(Qt::Key_Tab);
+  key(Qt::Key_Z);  // the settings page
+  ASSERT_FALSE(f().KeyPreview);
+  click(Qt::RightButton, corner);
+  EXPECT_EQ(s().Am_Zug, 0);
+  EXPECT_EQ(f().ListBx->Count(), 0);
 }

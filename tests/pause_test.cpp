@@ -90,6 +90,14 @@ TEST_F(Pausing, TheLockEndsDuringAPauseWithoutEndingIt) {
   EXPECT_EQ(s().Pause_aktiv, 1);
   EXPECT_EQ(color(f().Pn_gelb), clRed);
 
+  // A press within the lock is refused before it could end the pause.
+  BoxAnswers answers({});
+  key(Qt::Key_Space);
+  EXPECT_EQ(answers.seen(), 0);
+  EXPECT_EQ(s().Pause_aktiv, 1);
+  EXPECT_EQ(s().Am_Zug, 1);
+  EXPECT_EQ(f().ListBx->Count(), 2);
+
   tick(f().Timer_rot_Zugpause);
   EXPECT_EQ(color(f().Pn_gelb), clYellow);
   EXPECT_EQ(color(f().Pn_Pause), clRed);

@@ -101,7 +101,9 @@ TEST_F(SettingsFields, TypedCharactersAreFilteredPerField) {
     typeToFocus("7");
     EXPECT_EQ(edit->text(), before + "7");
     keyToFocus(Qt::Key_Left);
-    keyToFocus(Qt::Key_Delete);
+    // The Delete key as a desktop keyboard sends it, with the character 127.
+    QTest::sendKeyEvent(QTest::Click, focused(), Qt::Key_Delete, QString(QChar(127)),
+                        Qt::NoModifier);
     EXPECT_EQ(edit->text(), before);
   }
   EXPECT_EQ(unexpected.seen(), 0);
@@ -187,6 +189,24 @@ TEST_F(SettingsFields, ConfirmedOrLeftFieldsTakeTheirValues) {
   EXPECT_EQ(unexpected.seen(), 0);
 }
 
+// A pasted negative time keeps its value however often the settings are read again: Return reads
+// them, and leaving the field reads them once more.
+TEST_F(SettingsFields, PastedNegativeTimeKeepsItsValueWhenReadAgain) {
+  const struct {
+    const char* pasted;
+    std::int32_t seconds;
+    const char* shown;
+  } cases[] = {{"-65", -65, "-1:05"}, {"-5", -5, "-0:05"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pasted);
+    goTo(10);
+    f().Ed_Bronstein__Zeitvorgabe->setText(c.pasted);
+    keyToFocus(Qt::Key_Return);
+    EXPECT_EQ(s().Bronstein_Zeit, c.seconds);
+    EXPECT_EQ(f().Ed_Bronstein__Zeitvorgabe->text(), c.shown);
+  }
+}
+
 // A text that cannot be converted stops the reading at its field: the settings read before it
 // take their new values, the later ones keep their old ones, no reset follows, the error report
 // names the text, and the focus stays in the field. Corrected, the field is read as usual.
@@ -197,6 +217,10 @@ struct FailureCase {
   bool pasted;  // else typed
   const char* failingPart;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SettingsReadFailure : public SettingsFields,
                             public ::testing::WithParamInterface<FailureCase> {};
@@ -281,7 +305,12 @@ struct ExtremeCase {
   const char* increment;  // increment fields take digits only
   const char* hourglass;
   bool pasted;
+  const char* timeShown;  // the phase time as the reset shows it; null: not checked here
 };
+
+void PrintTo(const ExtremeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SettingsExtremes : public SettingsFields,
                          public ::testing::WithParamInterface<ExtremeCase> {};
@@ -308,6 +337,10 @@ TEST_P(SettingsExtremes, AreReadAndPlayedWithoutOverflow) {
   ASSERT_FALSE(pageOpen());
   ASSERT_TRUE(f().KeyPreview);
   EXPECT_EQ(f().Lb_Zue_Ph1->Caption(), p.moveCount);
+  if (p.timeShown) {
+    EXPECT_EQ(f().Lb_Zt_Ph1->Caption(), p.timeShown);
+    EXPECT_EQ(f().Lb_Rest_weiss_gross->Caption(), p.timeShown);
+  }
 
   BoxAnswers answers({QMessageBox::Yes});
   for (int press = 0; press < 6; ++press) {
@@ -330,9 +363,9 @@ TEST_P(SettingsExtremes, AreReadAndPlayedWithoutOverflow) {
 INSTANTIATE_TEST_SUITE_P(
     , SettingsExtremes,
     ::testing::Values(ExtremeCase{"LargestTyped", "2147483647", "35791394:07", "2147483647", "0",
-                                  false},
+                                  false, "35791394:07"},
                       ExtremeCase{"LargestTypedHourglass", "2147483647", "35791394:07",
-                                  "2147483647", "35791394:07", false},
+                                  "2147483647", "35791394:07", false, "35791394:07"},
                       ExtremeCase{"MostNegativePasted", "-2147483648", "-2147483648", "-2147483648",
-                                  "-2147483648", true}),
+                                  "-2147483648", true, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });

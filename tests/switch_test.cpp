@@ -37,8 +37,8 @@ TEST_F(StandardSwitch, FirstPressWithDefaultsStartsWhiteAndRecordsIt) {
   EXPECT_EQ(s().Spielphase, 1);
   EXPECT_EQ(s().Rest_weiss, 1800);
   EXPECT_EQ(s().Rest_schwarz, 1800);
-  for (TLabel* l : {f().Lb_Rest_weiss_gross, f().Lb_Restzeit_weiss_klein,
-                    f().Lb_Rest_schwarz_gross, f().Lb_Restzeit_schwarz_klein})
+  for (TLabel* l : {f().Lb_Rest_weiss_gross, f().Lb_Restzeit_weiss_klein, f().Lb_Rest_schwarz_gross,
+                    f().Lb_Restzeit_schwarz_klein})
     EXPECT_EQ(l->Caption(), "30:00") << l->objectName().toStdString();
   EXPECT_EQ(f().Lb_maxzug->Caption(), "40");
   EXPECT_EQ(f().Lb_Inkr_Anz_weiss->Caption(), "0");
@@ -70,6 +70,7 @@ TEST_F(StandardSwitch, FirstPressWithDefaultsStartsWhiteAndRecordsIt) {
   EXPECT_FALSE(f().BtStart->isEnabled());
   EXPECT_EQ(color(f().Pn_gelb), clRed);
   EXPECT_TRUE(f().Timer_rot_Zugpause->isActive());
+  EXPECT_EQ(f().Timer_rot_Zugpause->interval(), 800);
   tick(f().Timer_rot_Zugpause);
   EXPECT_EQ(s().Zugsperre, 0);
   EXPECT_TRUE(f().BtStart->isEnabled());
@@ -171,16 +172,16 @@ TEST_F(StandardSwitch, PhasesGrantTheirTimeWithAndWithoutCarryOver) {
     const char* increment;
   };
   const Press presses[] = {
-      {1, 1, 60, 60, 60, 60, "2", "0"},      // 1st: White begins
-      {1, 1, 60, 60, 60, 60, "2", "0"},      // 2nd
-      {2, 1, 60, 60, 60, 60, "2", "0"},      // 3rd
-      {2, 1, 60, 60, 60, 60, "2", "0"},      // 4th
-      {3, 2, 90, 90, 60, 60, "1", "0"},      // 5th: phase 2, White's time carried over
-      {3, 2, 90, 90, 90, 90, "1", "0"},      // 6th: the same for Black
-      {4, 3, 20, 20, 90, 90, "1", "0"},      // 7th: phase 3 without carry-over
-      {4, 3, 20, 20, 20, 20, "1", "0"},      // 8th
-      {5, 4, 999, 999, 20, 20, "--", "--"},   // 9th: all phases passed
-      {5, 4, 999, 999, 999, 999, "--", "--"}, // 10th
+      {1, 1, 60, 60, 60, 60, "2", "0"},        // 1st: White begins
+      {1, 1, 60, 60, 60, 60, "2", "0"},        // 2nd
+      {2, 1, 60, 60, 60, 60, "2", "0"},        // 3rd
+      {2, 1, 60, 60, 60, 60, "2", "0"},        // 4th
+      {3, 2, 90, 90, 60, 60, "1", "0"},        // 5th: phase 2, White's time carried over
+      {3, 2, 90, 90, 90, 90, "1", "0"},        // 6th: the same for Black
+      {4, 3, 20, 20, 90, 90, "1", "0"},        // 7th: phase 3 without carry-over
+      {4, 3, 20, 20, 20, 20, "1", "0"},        // 8th
+      {5, 4, 999, 999, 20, 20, "--", "--"},    // 9th: all phases passed
+      {5, 4, 999, 999, 999, 999, "--", "--"},  // 10th
   };
   int n = 0;
   for (const Press& p : presses) {

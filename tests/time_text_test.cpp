@@ -122,21 +122,29 @@ TEST_F(TimeText, SecondsAreWrittenAsMinutesAndTwoDigitSeconds) {
   }
 }
 
-// What the clock writes, it reads back unchanged.
+// What the clock writes, it reads back unchanged, negative values included: a settings field
+// shows the normalised text and is read again at every reading of the settings.
 TEST_F(TimeText, FormattedTextReadsBackToTheSameValue) {
   std::vector<std::int32_t> values;
   for (std::int32_t v = 0; v <= 4000; ++v)
     values.push_back(v);
   for (std::int32_t v : {59999, 60000, 359999, 1234567, kMax - 60, kMax - 1, kMax})
     values.push_back(v);
+  for (std::int32_t v : {-1, -5, -59, -60, -65, -3599, -3600, kMin + 1, kMin})
+    values.push_back(v);
   for (std::int32_t v : values) {
     QString formatted;
     f().Sek_Anzeige(v, formatted);
     QString text = formatted;
-    std::int32_t seconds = -1;
-    f().Zeit_Input(text, seconds);
-    ASSERT_EQ(seconds, v);
-    ASSERT_EQ(text, formatted);
+    std::int32_t seconds = 0;
+    try {
+      f().Zeit_Input(text, seconds);
+    } catch (const EConvertError& e) {
+      ADD_FAILURE() << v << ": " << e.what();
+      continue;
+    }
+    EXPECT_EQ(seconds, v) << formatted.toStdString();
+    EXPECT_EQ(text, formatted) << v;
   }
 }
 

@@ -282,17 +282,32 @@ TEST(ColoursTest, ClockValuesAreBlueGreenRed) {
     EXPECT_EQ(toQColor(c.named), QColor::fromRgb(c.rgb)) << std::hex << c.rgb;
 }
 
-TEST(ColoursTest, ALabelPaintsItsBackgroundOnlyOnceGivenAColour) {
-  QWidget parent;
-  TLabel label(&parent);
-  TEdit edit(&parent);
-  EXPECT_FALSE(label.autoFillBackground());
-  EXPECT_EQ(color(&label), clNone);
-  setColor(&label, clYellow);
-  EXPECT_TRUE(label.autoFillBackground());
-  EXPECT_EQ(label.palette().color(QPalette::Window), QColor(Qt::yellow));
-  EXPECT_EQ(color(&label), clYellow);
-  setColor(&edit, clRed);  // a text field colours its text area
+// A label shows its parent through until it is given a colour of its own; a fill label alike.
+TEST(ColoursTest, ALabelShowsItsParentUntilGivenAColour) {
+  for (bool fill : {false, true}) {
+    SCOPED_TRACE(fill ? "fill label" : "label");
+    TPanel parent(nullptr);
+    parent.resize(100, 40);
+    setColor(&parent, clRed);
+    TLabel label(&parent);
+    label.setFill(fill);
+    label.setGeometry(10, 10, 60, 20);
+    const auto inLabel = [&] { return QColor(parent.grab().toImage().pixel(40, 20)); };
+    EXPECT_EQ(color(&label), clNone);
+    EXPECT_EQ(inLabel(), QColor(Qt::red));
+    setColor(&parent, clNavy);
+    EXPECT_EQ(inLabel(), QColor(0, 0, 0x80));
+    setColor(&label, clYellow);
+    EXPECT_EQ(color(&label), clYellow);
+    EXPECT_EQ(inLabel(), QColor(Qt::yellow));
+    setColor(&parent, clLime);
+    EXPECT_EQ(inLabel(), QColor(Qt::yellow));
+  }
+}
+
+TEST(ColoursTest, ATextFieldTakesItAsTheColourOfItsTextArea) {
+  TEdit edit(nullptr);
+  setColor(&edit, clRed);
   EXPECT_EQ(edit.palette().color(QPalette::Base), QColor(Qt::red));
   setFontColor(&edit, clBlue);
   EXPECT_EQ(edit.palette().color(QPalette::Text), QColor(Qt::blue));
@@ -421,7 +436,7 @@ TEST(CompositionTest, BuildsTheRowsUnderTheirParentsWithTheirLook) {
   EXPECT_EQ(box->lineWidth(), 1);
   EXPECT_EQ(color(box), clSilver);
   EXPECT_EQ(color(feld), clYellow);
-  EXPECT_FALSE(schrift->autoFillBackground());
+  EXPECT_EQ(color(schrift), clNone);
 
   EXPECT_FALSE(knopf->focusPolicy() & Qt::TabFocus);
   EXPECT_TRUE(feld->focusPolicy() & Qt::TabFocus);

@@ -7,11 +7,16 @@
 namespace {
 // Places and sizes as text, so that a failure shows them readably.
 std::string pos(const QWidget* w) {
-  return std::to_string(w->x()) + "," + std::to_string(w->y());
+  return QStringLiteral("%1,%2").arg(w->x()).arg(w->y()).toStdString();
 }
 
 std::string geo(const QWidget* w) {
-  return pos(w) + " " + std::to_string(w->width()) + "x" + std::to_string(w->height());
+  return QStringLiteral("%1,%2 %3x%4")
+      .arg(w->x())
+      .arg(w->y())
+      .arg(w->width())
+      .arg(w->height())
+      .toStdString();
 }
 
 // The window: the place of its frame on the screen and the size of its client area.

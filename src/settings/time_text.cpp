@@ -43,7 +43,9 @@ std::int32_t timeTextSeconds(const QString& trimmed) {
   if (secondsPart.isEmpty()) secondsPart = QStringLiteral("0");
   const std::int64_t minutes = StrToInt(minutesPart);
   const std::int64_t secs = StrToInt(secondsPart);
-  const std::int64_t total = minutes * 60 + secs;
+  // "-1:05" is minus one minute and five seconds, as the formatter writes it.
+  const bool negative = trimBlanks(minutesPart).startsWith(QLatin1Char('-'));
+  const std::int64_t total = minutes * 60 + (negative ? -secs : secs);
   if (total < std::numeric_limits<std::int32_t>::min() ||
       total > std::numeric_limits<std::int32_t>::max())
     throw EConvertError(trimmed);

@@ -14,6 +14,7 @@ int countChar(const QString& text, QChar c);
 QString trimBlanks(const QString& text);
 
 // Seconds of a trimmed time text: without a colon it is seconds; before the first colon stand
-// minutes; an empty part counts as 0. Throws EConvertError for a part that is no 32-bit
-// decimal number, and for a total outside the 32-bit range (with the whole text).
+// minutes, and a minus before the minutes applies to the seconds too; an empty part counts as 0.
+// Throws EConvertError for a part that is no 32-bit decimal number, and for a total outside the
+// 32-bit range (with the whole text).
 std::int32_t timeTextSeconds(const QString& trimmed);

@@ -60,10 +60,14 @@ trap 'exit 130' INT TERM
 
 step() { echo "e2e: $*"; }
 
+# X clients with a time limit: a --sync that never comes true must not hang the test.
+xdo() { timeout 10 xdotool "$@"; }
+grab() { timeout 10 import -window root "$1"; }
+
 fail() {
   echo "e2e: FAILED: $*" >&2
   if [[ -n ${DISPLAY:-} ]]; then
-    import -window root "$WORK/failure.png" 2>/dev/null || true
+    grab "$WORK/failure.png" 2>/dev/null || true
   fi
   if [[ -s $WORK/app.log ]]; then
     echo "---- program output ----" >&2
@@ -80,7 +84,7 @@ require_alive() { app_alive || fail "the program ended unexpectedly ($*)"; }
 region() {
   shot_no=$((shot_no + 1))
   local png="$WORK/shot-$shot_no.png"
-  import -window root "$png" || { echo "e2e: no screenshot" >&2; return 1; }
+  grab "$png" || { echo "e2e: no screenshot" >&2; return 1; }
   convert "$png" -crop "$1" +repage rgb:- | md5sum | cut -d' ' -f1
 }
 
@@ -111,30 +115,39 @@ wait_region_stands() {
   return 1
 }
 
+# Waits up to 5 s for WINDOW to hold the keyboard focus.
+has_focus() {
+  local end=$((SECONDS + 5))
+  while ((SECONDS < end)); do
+    [[ $(xdo getwindowfocus 2>/dev/null) == "$1" ]] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 focus_main() {
-  xdotool windowfocus --sync "$main_win" || fail "cannot focus the clock window"
+  xdo windowfocus --sync "$main_win" || fail "cannot focus the clock window"
 }
 
 key() {
   require_alive "before key $*"
-  xdotool key --delay 50 "$@"
+  xdo key --delay 50 "$@" || fail "xdotool key $* failed"
 }
 
 click_at() {
   require_alive "before a click at $1,$2"
-  xdotool mousemove --sync "$1" "$2" click "${3:-1}"
+  xdo mousemove --sync "$1" "$2" click "${3:-1}" || fail "xdotool could not click at $1,$2"
 }
 
 # Waits up to 10 s for the question box "Sicherheitsabfrage" and prints its window id.
 wait_question_box() {
-  timeout 10 xdotool search --sync --onlyvisible --name '^Sicherheitsabfrage$' 2>/dev/null |
-    head -n1
+  xdo search --sync --onlyvisible --name '^Sicherheitsabfrage$' 2>/dev/null | head -n1 || true
 }
 
 question_box_gone() {
   local end=$((SECONDS + 5))
   while ((SECONDS < end)); do
-    xdotool search --onlyvisible --name '^Sicherheitsabfrage$' >/dev/null 2>&1 || return 0
+    xdo search --onlyvisible --name '^Sicherheitsabfrage$' >/dev/null 2>&1 || return 0
     sleep 0.1
   done
   return 1
@@ -153,7 +166,8 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [[ -s $WORK/display ]] || fail "Xvfb gave no display number within 10 s"
-export DISPLAY=":$(head -n1 "$WORK/display")"
+DISPLAY=":$(head -n1 "$WORK/display")"
+export DISPLAY
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR="$WORK/runtime"
@@ -170,14 +184,8 @@ main_win=$(timeout 15 xdotool search --sync --onlyvisible --name '^Zugwacht$' 2>
 step "window $main_win is shown"
 
 # Without a window manager nobody else gives the window the keyboard focus: it takes it itself.
-focused=""
-for _ in $(seq 50); do
-  focused=$(xdotool getwindowfocus 2>/dev/null || true)
-  [[ $focused == "$main_win" ]] && break
-  sleep 0.1
-done
-[[ $focused == "$main_win" ]] || fail "the clock window did not take the keyboard focus at start"
-read -r win_w win_h < <(xwininfo -id "$main_win" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
+has_focus "$main_win" || fail "the clock window did not take the keyboard focus at start"
+read -r win_w win_h < <(timeout 10 xwininfo -id "$main_win" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
 [[ "$win_w x $win_h" == "$SCREEN_W x $SCREEN_H" ]] ||
   fail "the window should fill the screen at start, it is ${win_w}x${win_h}"
 
@@ -223,12 +231,12 @@ until [[ $(region "$FRAME_PX") == "$frame" ]]; do
 done
 
 # ---------------------------------------------------------------------------------------------
-step "Escape asks 'Wollen Sie das Programm beenden?'; Enter answers with the default, No"
+step "Escape opens the question box 'Sicherheitsabfrage'; Enter answers with its default, No"
 focus_main
 key Escape
 box=$(wait_question_box)
 [[ -n $box ]] || fail "the question box 'Sicherheitsabfrage' did not appear within 10 s"
-xdotool windowfocus --sync "$box" || fail "cannot focus the question box"
+has_focus "$box" || fail "the question box did not get the keyboard focus"
 key Return
 question_box_gone || fail "the question box stayed open after Enter"
 sleep 1
@@ -239,7 +247,7 @@ focus_main
 key Escape
 box=$(wait_question_box)
 [[ -n $box ]] || fail "the question box 'Sicherheitsabfrage' did not appear within 10 s"
-xdotool windowfocus --sync "$box" || fail "cannot focus the question box"
+has_focus "$box" || fail "the question box did not get the keyboard focus"
 key alt+y
 end=$((SECONDS + 10))
 while app_alive && ((SECONDS < end)); do sleep 0.1; done

@@ -7,8 +7,14 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <ostream>
 
 #include "window/unit_Schach2.h"
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) {
+  *os << '"' << s.toStdString() << '"';
+}
 
 // Answers the modal boxes that open while it lives, one answer each in order, and records
 // what they said. Boxes are found from a timer, as a user would find them on screen.
