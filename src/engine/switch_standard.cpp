@@ -58,34 +58,23 @@ void TForm2::BtStartClick() {
   Bt_Zeitvorgaben->setEnabled(false);
 }
 
-// The standard switch. A press during the lock only leaves a record; a press during a pause
-// only ends it; any other press hands the move to the other side.
+// The standard switch: a press that the lock or a pause lets through hands the move over.
 void TForm2::Start_Button() {
   Spielstand& s = S();
-  if (s.Zugsperre != 1) {
-    lockSwitch();
-    if (s.Pause_aktiv == 1) {
-      ShowMessage(QStringLiteral("Die Pause wird ohne Zugwechsel beendet!"));
-      Pause_Ende();
-    } else {
-      if (s.Am_Zug == 0) s.Am_Zug = 2;
-      s.Am_Zug = s.Am_Zug == 2 ? 1 : 2;
-      Time_gesamt->setEnabled(true);
-      Timer_zug->setEnabled(false);  // a fresh per-move period from the switch on
-      Timer_zug->setEnabled(true);
-      s.Bronstein_Rest = s.Bronstein_Zeit;
-      if (s.Bronstein_Rest > 0) Timer_Bronstein->setEnabled(true);
-      if (s.Am_Zug == 1)
-        switchToWhite();
-      else
-        switchToBlack();
-      const QString inc =
-          s.Spielphase == 4 ? QStringLiteral("--") : QString::number(incrementOf(s, s.Spielphase));
-      Lb_Inkr_Anz_weiss->setCaption(inc);
-      Lb_Inkr_Anz_schwarz->setCaption(inc);
-      showMoveCounters();
-      Zeiten_inString_zur_Laufzeit_Auswerten_Anzeigen();
-    }
+  if (acceptSwitchPress()) {
+    if (s.Am_Zug == 0) s.Am_Zug = 2;
+    s.Am_Zug = s.Am_Zug == 2 ? 1 : 2;
+    startClocks();
+    if (s.Am_Zug == 1)
+      switchToWhite();
+    else
+      switchToBlack();
+    const QString inc =
+        s.Spielphase == 4 ? QStringLiteral("--") : QString::number(incrementOf(s, s.Spielphase));
+    Lb_Inkr_Anz_weiss->setCaption(inc);
+    Lb_Inkr_Anz_schwarz->setCaption(inc);
+    showMoveCounters();
+    Zeiten_inString_zur_Laufzeit_Auswerten_Anzeigen();
   }
   Gesamtstring_bauen_u_Listboxen_eintragen();
 }
@@ -100,7 +89,7 @@ void TForm2::switchToWhite() {
     s.Erlaubt_schwarz = s.Rest_schwarz = wrapSub(s.Zeit_Ph1, s.Inkrement_Ph1);
   else
     s.Zuege_schwarz = wrapAdd(s.Zuege_schwarz, 1);
-  showWhiteToMove();
+  showSideToMove(1);
   Lb_maxzug->setCaption(QStringLiteral("--"));
   // Black's increment for the move just completed is that of the new move's phase.
   if (s.Spielphase >= 1 && s.Spielphase <= 3) {
@@ -116,7 +105,7 @@ void TForm2::switchToWhite() {
 void TForm2::switchToBlack() {
   Spielstand& s = S();
   s.Zuege_weiss = wrapAdd(s.Zuege_weiss, 1);
-  showBlackToMove();
+  showSideToMove(2);
   // White's increment is that of the phase of the move White has just completed.
   if (s.Spielphase >= 1 && s.Spielphase <= 3)
     credit(s.Rest_weiss, s.Erlaubt_weiss, incrementOf(s, s.Spielphase));
@@ -124,37 +113,46 @@ void TForm2::switchToBlack() {
                  s.Erlaubt_schwarz);
 }
 
-// The switch lock: one press must not count twice.
-void TForm2::lockSwitch() {
-  S().Zugsperre = 1;
+// The steps every press of start goes through before a switch. A press during the lock is
+// refused; a press during a pause sets the lock and only ends the pause.
+bool TForm2::acceptSwitchPress() {
+  if (S().Zugsperre == 1) return false;
+  S().Zugsperre = 1;  // the lock: one press must not count twice
   setColor(Pn_gelb, clRed);
   BtStart->setEnabled(false);
   Timer_rot_Zugpause->setEnabled(true);
+  if (S().Pause_aktiv == 1) {
+    ShowMessage(QStringLiteral("Die Pause wird ohne Zugwechsel beendet!"));
+    Pause_Ende();
+    return false;
+  }
+  return true;
 }
 
-void TForm2::showWhiteToMove() {
-  setFormColor(kFormColorWhiteToMove);
-  setFontColor(Lb_Spielzeit_aktuell_proZug_schwarz, clGray);
-  setFontColor(Lb_Spielzeit_aktuell_proZug_weiss, clBlue);
-  S().Zugzeit_weiss = 0;
-  BtStart->setText(QStringLiteral("am Zug ist Weiß    -> weiter mit [Enter][Leertaste]"));
-  setColor(Pn_S, clRed);
-  setColor(Pn_W, clLime);
-  setColor(Pn_WeissBig_unten, clLime);
-  setColor(Pn_SchwarzBig_unten, clSilver);
+// Game time runs on without a new period; the per-move time starts a fresh one; a Bronstein
+// delay holds both clocks first.
+void TForm2::startClocks() {
+  Time_gesamt->setEnabled(true);
+  Timer_zug->setEnabled(false);
+  Timer_zug->setEnabled(true);
+  S().Bronstein_Rest = S().Bronstein_Zeit;
+  if (S().Bronstein_Rest > 0) Timer_Bronstein->setEnabled(true);
 }
 
-void TForm2::showBlackToMove() {
-  S().Am_Zug = 2;
-  setFormColor(kFormColorBlackToMove);
-  setFontColor(Lb_Spielzeit_aktuell_proZug_weiss, clGray);
-  setFontColor(Lb_Spielzeit_aktuell_proZug_schwarz, clBlue);
-  S().Zugzeit_schwarz = 0;
-  BtStart->setText(QStringLiteral("am Zug ist Schwarz -> weiter mit [Enter][Leertaste]"));
-  setColor(Pn_S, clLime);
-  setColor(Pn_W, clRed);
-  setColor(Pn_WeissBig_unten, clWhite);
-  setColor(Pn_SchwarzBig_unten, clLime);
+// Colours and captions that show who is to move; the mover's per-move time starts at 0.
+void TForm2::showSideToMove(std::int32_t side) {
+  const bool white = side == 1;
+  S().Am_Zug = side;
+  setFormColor(white ? kFormColorWhiteToMove : kFormColorBlackToMove);
+  setFontColor(Lb_Spielzeit_aktuell_proZug_weiss, white ? clBlue : clGray);
+  setFontColor(Lb_Spielzeit_aktuell_proZug_schwarz, white ? clGray : clBlue);
+  (white ? S().Zugzeit_weiss : S().Zugzeit_schwarz) = 0;
+  BtStart->setText(white ? QStringLiteral("am Zug ist Weiß    -> weiter mit [Enter][Leertaste]")
+                         : QStringLiteral("am Zug ist Schwarz -> weiter mit [Enter][Leertaste]"));
+  setColor(Pn_W, white ? clLime : clRed);
+  setColor(Pn_S, white ? clRed : clLime);
+  setColor(Pn_WeissBig_unten, white ? clLime : clWhite);
+  setColor(Pn_SchwarzBig_unten, white ? clSilver : clLime);
 }
 
 void TForm2::showMoveCounters() {

@@ -198,9 +198,9 @@ class TForm2 final : public QWidget {
   // Pieces shared by the two move switches.
   void switchToWhite();
   void switchToBlack();
-  void lockSwitch();
-  void showWhiteToMove();
-  void showBlackToMove();
+  bool acceptSwitchPress();
+  void startClocks();
+  void showSideToMove(std::int32_t side);
   void showMoveCounters();
 
   // Shared bodies of the settings fields' handlers, by place in the arrow-key chain.
