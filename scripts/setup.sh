@@ -41,7 +41,7 @@ repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # the test frameworks; a font; and the X server and tools of the end-to-end test.
 packages=(
   build-essential cmake ninja-build
-  qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
+  qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-liberation2
   libgtest-dev
   xvfb xauth xdotool x11-utils imagemagick
 )

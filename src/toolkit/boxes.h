@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QMessageBox;
 class QWidget;
 
 // Results and styles of the clock's questions, in the Windows numbering it is written in.
@@ -16,3 +17,6 @@ int MessageBox(QWidget* parent, const QString& text, const QString& caption, int
 int ConfirmationDialog(QWidget* parent, const QString& text);
 // A plain notice with one OK button.
 void ShowMessage(const QString& text);
+
+// Shows a box modally and gives the focus back to the window it belongs to.
+int runModal(QMessageBox& box);

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "toolkit/boxes.h"
+
 EConvertError::EConvertError(QString text)
     : message_(QStringLiteral("\"%1\" is an invalid integer").arg(text)),
       what_(message_.toStdString()) {}
@@ -33,5 +35,5 @@ void ShowErrorReport(const QString& message) {
   QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message, QMessageBox::Ok,
                   QApplication::activeWindow());
   box.setObjectName(QStringLiteral("ErrorReport"));
-  box.exec();
+  runModal(box);
 }

@@ -242,16 +242,16 @@ question_box_gone || fail "the question box stayed open after Enter"
 sleep 1
 require_alive "after answering No"
 
-step "Escape again, answered Yes (Alt+Y): the program ends with exit code 0"
+step "Escape again, answered Ja (Alt+J): the program ends with exit code 0"
 focus_main
 key Escape
 box=$(wait_question_box)
 [[ -n $box ]] || fail "the question box 'Sicherheitsabfrage' did not appear within 10 s"
 has_focus "$box" || fail "the question box did not get the keyboard focus"
-key alt+y
+key alt+j
 end=$((SECONDS + 10))
 while app_alive && ((SECONDS < end)); do sleep 0.1; done
-app_alive && fail "the program still runs 10 s after the answer Yes"
+app_alive && fail "the program still runs 10 s after the answer Ja"
 rc=0
 wait "$app_pid" || rc=$?
 app_pid=""

@@ -1,0 +1,232 @@
+#include <QApplication>
+#include <QKeySequence>
+#include <string>
+
+#include "support/clock_fixture.h"
+
+namespace {
+std::string geo(const QWidget* w) {
+  return QStringLiteral("%1,%2 %3x%4")
+      .arg(w->x())
+      .arg(w->y())
+      .arg(w->width())
+      .arg(w->height())
+      .toStdString();
+}
+
+QWidget* focused() {
+  return QApplication::focusWidget();
+}
+}  // namespace
+
+// Opening and closing the settings page, and the keys while it is shown.
+class SettingsPage : public ClockTest {
+ protected:
+  void click(QWidget* w) {
+    const QPoint p = w->mapTo(form_.get(), w->rect().center());
+    ASSERT_EQ(f().childAt(p), w) << w->objectName().toStdString() << " is covered";
+    QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, Qt::NoModifier, p);
+  }
+
+  // The page as it must look right after opening, whatever the view was.
+  void expectOpen(int windowLeft) {
+    EXPECT_EQ(geo(&f()), std::to_string(windowLeft) + ",20 640x712");
+    EXPECT_EQ(f().Lb_Vorgabe1->pos(), QPoint(0, 0));
+    EXPECT_EQ(f().Pn_Haupt->x(), 2700);
+    EXPECT_EQ(f().Pn_WeissBig_unten->x(), 2500);
+    EXPECT_FALSE(f().KeyPreview);
+    EXPECT_EQ(focused(), f().Ed_Zuege__Vorgabe_Ph_1);
+    EXPECT_EQ(color(f().Ed_Zuege__Vorgabe_Ph_1), clRed);
+  }
+
+  void windowManagerReturnsFocus() {
+    f().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f()));
+  }
+};
+
+// From the full-screen view the window keeps the clock face's place on the screen; closing
+// reads the settings, prepares a new game and brings the full-screen view back.
+TEST_F(SettingsPage, OpensWhereTheClockFaceStoodAndClosesToTheFullScreenView) {
+  ASSERT_EQ(geo(&f()), "0,0 1366x768");
+  const int faceLeft = f().Pn_Haupt->x();
+  ASSERT_EQ(faceLeft, 503);
+  key(Qt::Key_F3);  // a test speed, which the new game ends
+
+  key(Qt::Key_Z);
+  expectOpen(faceLeft);
+
+  // Phase 1 gets 20 minutes, typed; the close button reads it.
+  click(f().Ed_Zeit_erlaubt_Ph1);
+  keyToFocus(Qt::Key_End);
+  for (int i = 0; i < 8; ++i)
+    keyToFocus(Qt::Key_Backspace);
+  typeToFocus("20:00");
+  click(f().Bt_Zeitvorgaben_Ende);
+
+  EXPECT_EQ(geo(&f()), "0,0 1366x768");
+  EXPECT_EQ(geo(f().Pn_Haupt), "503,160 360x448");
+  EXPECT_EQ(f().Lb_Vorgabe1->x(), 3000);
+  EXPECT_EQ(f().Pn_WeissBig_unten->pos(), QPoint(318, 240));
+  EXPECT_EQ(s().Kleinansicht, 0);
+  EXPECT_EQ(focused(), f().BtStart);
+  EXPECT_TRUE(f().KeyPreview);
+  EXPECT_EQ(s().Zeit_Ph1, 1200);
+  EXPECT_EQ(f().Lb_Rest_weiss_gross->Caption(), "20:00");
+  EXPECT_EQ(f().Lb_Zt_Ph1->Caption(), "20:00");
+  EXPECT_EQ(f().Time_gesamt->interval(), 1000);
+  EXPECT_EQ(s().Am_Zug, 0);
+
+  // The clock's keys work again.
+  key(Qt::Key_Space);
+  EXPECT_EQ(s().Am_Zug, 1);
+  EXPECT_EQ(s().Rest_weiss, 1200);
+}
+
+TEST_F(SettingsPage, OpensAtTheLeftEdgeAndClosesToTheCompactView) {
+  key(Qt::Key_Tab);
+  ASSERT_EQ(s().Kleinansicht, 1);
+  const std::string compact = geo(&f());
+  ASSERT_EQ(compact, "50,50 360x450");
+
+  key(Qt::Key_Z);
+  expectOpen(0);
+
+  // Closing without any change still prepares a new game.
+  keyToFocus(Qt::Key_Return);
+  ASSERT_EQ(focused(), f().Bt_Zeitvorgaben_Ende);
+  keyToFocus(Qt::Key_Space);
+  EXPECT_EQ(geo(&f()), compact);
+  EXPECT_EQ(geo(f().Pn_Haupt), "0,0 360x450");
+  EXPECT_EQ(f().Lb_Vorgabe1->x(), 3000);
+  EXPECT_EQ(f().Pn_WeissBig_unten->x(), 3300);
+  EXPECT_EQ(s().Kleinansicht, 1);
+  EXPECT_EQ(focused(), f().BtStart);
+  EXPECT_TRUE(f().KeyPreview);
+  EXPECT_EQ(f().Lb_Rest_weiss_gross->Caption(), "30:00");
+  EXPECT_EQ(f().Lb_Spieldauer_gesamt_gross->Caption(), "00:00");
+}
+
+// While the page is shown the keys reach only the focused control: none of them acts on the
+// clock or the window.
+TEST_F(SettingsPage, TheClocksKeysDoNothingWhileThePageIsShown) {
+  key(Qt::Key_Z);
+  ASSERT_FALSE(f().KeyPreview);
+  const QString text = f().Ed_Zuege__Vorgabe_Ph_1->text();
+  BoxAnswers unexpected({});
+  for (Qt::Key k : {Qt::Key_Space, Qt::Key_Escape, Qt::Key_P, Qt::Key_N, Qt::Key_W, Qt::Key_R,
+                    Qt::Key_Z, Qt::Key_Tab, Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F8,
+                    Qt::Key_F9}) {
+    SCOPED_TRACE(QKeySequence(k).toString().toStdString());
+    keyToFocus(k);
+    EXPECT_EQ(focused(), f().Ed_Zuege__Vorgabe_Ph_1);
+  }
+  EXPECT_EQ(unexpected.seen(), 0);
+  EXPECT_EQ(f().Ed_Zuege__Vorgabe_Ph_1->text(), text);
+  EXPECT_EQ(s().Am_Zug, 0);
+  EXPECT_EQ(f().ListBx->Count(), 0);
+  EXPECT_EQ(s().Weiss_links, 1);
+  EXPECT_EQ(s().Kleinansicht, 0);
+  EXPECT_EQ(f().Time_gesamt->interval(), 1000);
+  EXPECT_FALSE(f().Timer_Zugfolge->isActive());
+  EXPECT_EQ(f().Pn_ZugRuecknahme->x(), 3500);
+  EXPECT_EQ(geo(&f()), "503,20 640x712");
+  EXPECT_TRUE(f().isVisible());
+}
+
+// The keyboard path: Return sends the focus to the close button, whose frame turns red; the
+// Left arrow sends it back to the first field, and the frame turns yellow.
+TEST_F(SettingsPage, LeftArrowOnTheCloseButtonReturnsToTheFirstField) {
+  key(Qt::Key_Z);
+  TPanel* frame = f().Pn_Rahmen_Warnstufen_Ende;
+  EXPECT_EQ(color(frame), clYellow);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    keyToFocus(Qt::Key_Return);
+    ASSERT_EQ(focused(), f().Bt_Zeitvorgaben_Ende);
+    EXPECT_EQ(color(frame), clRed);
+    EXPECT_EQ(color(f().Ed_Zuege__Vorgabe_Ph_1), clYellow);
+
+    keyToFocus(Qt::Key_Left);
+    EXPECT_EQ(focused(), f().Ed_Zuege__Vorgabe_Ph_1);
+    EXPECT_EQ(color(frame), clYellow);
+    EXPECT_EQ(color(f().Ed_Zuege__Vorgabe_Ph_1), clRed);
+  }
+  // The other arrows on the close button leave the focus there.
+  keyToFocus(Qt::Key_Return);
+  for (Qt::Key k : {Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}) {
+    keyToFocus(k);
+    std::printf("after %d: %s\n", int(k), qPrintable(focused()->objectName()));
+  }
+  EXPECT_EQ(focused(), f().Bt_Zeitvorgaben_Ende);
+  EXPECT_EQ(f().Lb_Vorgabe1->x(), 0);
+}
+
+TEST_F(SettingsPage, TabStaysOnTheCarryOverBoxes) {
+  key(Qt::Key_Z);
+  for (TCheckBox* box : {f().Chk_Dat_Ph1, f().Chk_Dat_Ph2}) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    click(box);
+    ASSERT_EQ(focused(), box);
+    const bool checked = box->isChecked();
+    keyToFocus(Qt::Key_Tab);
+    EXPECT_EQ(focused(), box);
+    EXPECT_EQ(box->isChecked(), checked);
+  }
+  EXPECT_EQ(f().Lb_Vorgabe1->x(), 0);
+}
+
+// A field that cannot be converted keeps the page open, with the window's keys still off,
+// until it is corrected.
+TEST_F(SettingsPage, AnUnreadableFieldKeepsThePageOpen) {
+  key(Qt::Key_Z);
+  keyToFocus(Qt::Key_Return);
+  ASSERT_EQ(focused(), f().Bt_Zeitvorgaben_Ende);
+  f().Ed_Zeit_erlaubt_Ph2->setText("ab:30");  // pasted
+
+  {
+    BoxAnswers answers({QMessageBox::Ok});
+    keyToFocus(Qt::Key_Space);
+    EXPECT_EQ(answers.texts(), QStringList{"\"ab\" is an invalid integer"});
+  }
+  windowManagerReturnsFocus();
+  EXPECT_EQ(f().Lb_Vorgabe1->pos(), QPoint(0, 0));
+  EXPECT_EQ(f().Pn_Haupt->x(), 2700);
+  EXPECT_EQ(geo(&f()), "503,20 640x712");
+  EXPECT_FALSE(f().KeyPreview);
+  key(Qt::Key_Space);
+  EXPECT_EQ(s().Am_Zug, 0);
+
+  f().Ed_Zeit_erlaubt_Ph2->setText("6:00");
+  click(f().Bt_Zeitvorgaben_Ende);
+  EXPECT_EQ(f().Lb_Vorgabe1->x(), 3000);
+  EXPECT_TRUE(f().KeyPreview);
+  EXPECT_EQ(s().Zeit_Ph2, 360);
+}
+
+// Once the game has begun, Z only tells to end it; after a new game the page opens again.
+TEST_F(SettingsPage, OpensOnlyBeforeTheFirstPressOfAGame) {
+  key(Qt::Key_Space);
+  ASSERT_FALSE(f().Bt_Zeitvorgaben->isEnabled());
+  {
+    BoxAnswers answers({QMessageBox::Ok});
+    key(Qt::Key_Z);
+    EXPECT_EQ(answers.texts(), QStringList{"Bitte beenden Sie erst das laufende Spiel!"});
+  }
+  windowManagerReturnsFocus();
+  click(f().Bt_Zeitvorgaben);  // disabled: the click goes nowhere
+  EXPECT_EQ(f().Lb_Vorgabe1->x(), 3000);
+  EXPECT_EQ(f().Pn_Haupt->x(), 503);
+  EXPECT_TRUE(f().KeyPreview);
+  EXPECT_EQ(s().Am_Zug, 1);
+
+  {
+    BoxAnswers answers({QMessageBox::Yes});
+    key(Qt::Key_N);
+    ASSERT_EQ(answers.seen(), 1);
+  }
+  windowManagerReturnsFocus();
+  key(Qt::Key_Z);
+  EXPECT_EQ(f().Lb_Vorgabe1->pos(), QPoint(0, 0));
+  EXPECT_FALSE(f().KeyPreview);
+}
