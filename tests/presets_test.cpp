@@ -82,8 +82,8 @@ class Presets : public ClockTest {
     const auto edits = fields();
     for (std::size_t i = 0; i < edits.size(); ++i) {
       const bool moveCount = i < 9 && i % 3 == 0;
-      EXPECT_EQ(edits[i]->text(), moveCount ? QString::number(e.values[i])
-                                            : minutesText(e.values[i]))
+      EXPECT_EQ(edits[i]->text(),
+                moveCount ? QString::number(e.values[i]) : minutesText(e.values[i]))
           << edits[i]->objectName().toStdString();
     }
     EXPECT_EQ(f().Lb_Zt_Ph1->Caption(), minutesText(e.values[1]));

@@ -37,6 +37,21 @@ class SettingsPage : public ClockTest {
     EXPECT_FALSE(f().KeyPreview);
     EXPECT_EQ(focused(), f().Ed_Zuege__Vorgabe_Ph_1);
     EXPECT_EQ(color(f().Ed_Zuege__Vorgabe_Ph_1), clRed);
+    // Nothing of the clock shows through the page.
+    for (int y = 4; y < 712; y += 24)
+      for (int x = 4; x < 640; x += 24) {
+        QWidget* seen = f().childAt(x, y);
+        ASSERT_TRUE(seen == f().Lb_Vorgabe1 || f().Lb_Vorgabe1->isAncestorOf(seen))
+            << (seen ? seen->objectName().toStdString() : "the bare window") << " at " << x << ","
+            << y;
+      }
+  }
+
+  // A key as the keyboard delivers it: the press to the focused control, the release to the
+  // control that has the focus by then.
+  static void typeKey(Qt::Key k) {
+    QTest::keyPress(focused(), k);
+    QTest::keyRelease(focused(), k);
   }
 
   void windowManagerReturnsFocus() {
@@ -114,9 +129,9 @@ TEST_F(SettingsPage, TheClocksKeysDoNothingWhileThePageIsShown) {
   ASSERT_FALSE(f().KeyPreview);
   const QString text = f().Ed_Zuege__Vorgabe_Ph_1->text();
   BoxAnswers unexpected({});
-  for (Qt::Key k : {Qt::Key_Space, Qt::Key_Escape, Qt::Key_P, Qt::Key_N, Qt::Key_W, Qt::Key_R,
-                    Qt::Key_Z, Qt::Key_Tab, Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F8,
-                    Qt::Key_F9}) {
+  for (Qt::Key k :
+       {Qt::Key_Space, Qt::Key_Escape, Qt::Key_P, Qt::Key_N, Qt::Key_W, Qt::Key_R, Qt::Key_Z,
+        Qt::Key_Tab, Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F8, Qt::Key_F9}) {
     SCOPED_TRACE(QKeySequence(k).toString().toStdString());
     keyToFocus(k);
     EXPECT_EQ(focused(), f().Ed_Zuege__Vorgabe_Ph_1);
@@ -140,26 +155,38 @@ TEST_F(SettingsPage, LeftArrowOnTheCloseButtonReturnsToTheFirstField) {
   key(Qt::Key_Z);
   TPanel* frame = f().Pn_Rahmen_Warnstufen_Ende;
   EXPECT_EQ(color(frame), clYellow);
-  for (int round = 0; round < 2; ++round) {
-    SCOPED_TRACE(round);
-    keyToFocus(Qt::Key_Return);
-    ASSERT_EQ(focused(), f().Bt_Zeitvorgaben_Ende);
-    EXPECT_EQ(color(frame), clRed);
-    EXPECT_EQ(color(f().Ed_Zuege__Vorgabe_Ph_1), clYellow);
+  typeKey(Qt::Key_Return);
+  ASSERT_EQ(focused(), f().Bt_Zeitvorgaben_Ende);
+  EXPECT_EQ(color(frame), clRed);
+  EXPECT_EQ(color(f().Ed_Zuege__Vorgabe_Ph_1), clYellow);
 
-    keyToFocus(Qt::Key_Left);
-    EXPECT_EQ(focused(), f().Ed_Zuege__Vorgabe_Ph_1);
-    EXPECT_EQ(color(frame), clYellow);
-    EXPECT_EQ(color(f().Ed_Zuege__Vorgabe_Ph_1), clRed);
-  }
-  // The other arrows on the close button leave the focus there.
-  keyToFocus(Qt::Key_Return);
-  for (Qt::Key k : {Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}) {
-    keyToFocus(k);
-    std::printf("after %d: %s\n", int(k), qPrintable(focused()->objectName()));
-  }
-  EXPECT_EQ(focused(), f().Bt_Zeitvorgaben_Ende);
+  typeKey(Qt::Key_Left);
+  EXPECT_EQ(focused(), f().Ed_Zuege__Vorgabe_Ph_1)
+      << focused()->objectName().toStdString() << " has the focus";
+  EXPECT_EQ(color(frame), clYellow);
+  EXPECT_EQ(color(f().Ed_Zuege__Vorgabe_Ph_1), clRed);
   EXPECT_EQ(f().Lb_Vorgabe1->x(), 0);
+}
+
+// The other arrows on the close button must not carry the focus to the parked clock's buttons,
+// where a space would act on the clock behind the page.
+TEST_F(SettingsPage, ArrowsOnTheCloseButtonStayOnThePage) {
+  for (Qt::Key k : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Up}) {
+    SCOPED_TRACE(QKeySequence(k).toString().toStdString());
+    key(Qt::Key_Z);
+    typeKey(Qt::Key_Return);
+    ASSERT_EQ(focused(), f().Bt_Zeitvorgaben_Ende);
+    const std::int32_t whiteLeft = s().Weiss_links;
+    typeKey(k);
+    EXPECT_EQ(focused(), f().Bt_Zeitvorgaben_Ende)
+        << focused()->objectName().toStdString() << " has the focus";
+    // Space now presses the close button, not a button of the clock behind the page.
+    typeKey(Qt::Key_Space);
+    EXPECT_EQ(f().Lb_Vorgabe1->x(), 3000);
+    EXPECT_TRUE(f().KeyPreview);
+    EXPECT_EQ(s().Weiss_links, whiteLeft);
+    EXPECT_EQ(s().Am_Zug, 0);
+  }
 }
 
 TEST_F(SettingsPage, TabStaysOnTheCarryOverBoxes) {

@@ -150,6 +150,20 @@ void TButton::focusOutEvent(QFocusEvent* e) {
   if (OnExit && isControlFocusChange(e)) guarded(OnExit);
 }
 
+// Arrow keys stay with the button, whose key-up handler may act on them; Qt would move the
+// focus on the key press already.
+void TButton::keyPressEvent(QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      return e->accept();
+    default:
+      QPushButton::keyPressEvent(e);
+  }
+}
+
 void TButton::keyReleaseEvent(QKeyEvent* e) {
   if (consumedBy(OnKeyUp, vkFromEvent(e))) return e->accept();
   QPushButton::keyReleaseEvent(e);
