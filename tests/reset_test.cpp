@@ -12,12 +12,6 @@ constexpr TColor kGelbAfterPause = 0x8CEFEF;
 constexpr TColor kSanduhrIdle = 0x36FFBF;
 const QString kStartCaption = QStringLiteral("Start      [Enter] oder [Leertaste]");
 
-// Place and size as text; for the window the place of its frame and the size of its client area.
-std::string geo(const QWidget* w) {
-  return std::to_string(w->x()) + "," + std::to_string(w->y()) + " " + std::to_string(w->width()) +
-         "x" + std::to_string(w->height());
-}
-
 // The labels that a reset sets to "00:00": game time, used times, allowances, per-move times.
 std::vector<TLabel*> nullTimeLabels(const TForm2& f) {
   return {f.L_weiss_ges2,

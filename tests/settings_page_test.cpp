@@ -5,15 +5,6 @@
 #include "support/clock_fixture.h"
 
 namespace {
-std::string geo(const QWidget* w) {
-  return QStringLiteral("%1,%2 %3x%4")
-      .arg(w->x())
-      .arg(w->y())
-      .arg(w->width())
-      .arg(w->height())
-      .toStdString();
-}
-
 QWidget* focused() {
   return QApplication::focusWidget();
 }

@@ -10,15 +10,6 @@ std::string pos(const QWidget* w) {
   return QStringLiteral("%1,%2").arg(w->x()).arg(w->y()).toStdString();
 }
 
-std::string geo(const QWidget* w) {
-  return QStringLiteral("%1,%2 %3x%4")
-      .arg(w->x())
-      .arg(w->y())
-      .arg(w->width())
-      .arg(w->height())
-      .toStdString();
-}
-
 // The window: the place of its frame on the screen and the size of its client area.
 std::string window(const TForm2& f) {
   return geo(&f);

@@ -33,19 +33,19 @@ QWidget* create(Kind kind, QWidget* parent) {
   return nullptr;
 }
 
-void applyFont(QWidget* w, const FontSpec& spec) {
+void applyFont(QWidget* w, const FontSpec& font) {
   QFont f = w->font();
-  if (spec.px > 0) f.setPixelSize(spec.px);
-  f.setBold(spec.style & fsBold);
-  f.setItalic(spec.style & fsItalic);
-  f.setUnderline(spec.style & fsUnderline);
-  if (spec.style & fsFixedPitch) {
+  if (font.px > 0) f.setPixelSize(font.px);
+  f.setBold(font.style & fsBold);
+  f.setItalic(font.style & fsItalic);
+  f.setUnderline(font.style & fsUnderline);
+  if (font.style & fsFixedPitch) {
     f.setFamily(QStringLiteral("Monospace"));
     f.setStyleHint(QFont::TypeWriter);
     f.setFixedPitch(true);
   }
   w->setFont(f);
-  if (spec.color != clNone) setFontColor(w, spec.color);
+  if (font.color != clNone) setFontColor(w, font.color);
 }
 
 void applyText(QWidget* w, Kind kind, const QString& t) {

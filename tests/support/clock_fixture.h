@@ -8,12 +8,23 @@
 #include <QTimer>
 #include <memory>
 #include <ostream>
+#include <string>
 
 #include "window/unit_Schach2.h"
 
 // Readable QString values in failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) {
   *os << '"' << s.toStdString() << '"';
+}
+
+// Place and size of a widget as text ("x,y wxh"), so that a failure shows them readably.
+inline std::string geo(const QWidget* w) {
+  return QStringLiteral("%1,%2 %3x%4")
+      .arg(w->x())
+      .arg(w->y())
+      .arg(w->width())
+      .arg(w->height())
+      .toStdString();
 }
 
 // Answers the modal boxes that open while it lives, one answer each in order, and records
