@@ -30,6 +30,8 @@ readonly BLACK_BOX="136x140+$((FACE_X + 204))+$((FACE_Y + 96))"
 readonly INFO_BTN_X=$((FACE_X + 8 + 200 + 18)) INFO_BTN_Y=$((FACE_Y + 360 + 34 + 10))
 # The info panel lies where the face is; its button "Schließen" is at 232,392 in it, 75 x 25.
 readonly CLOSE_BTN_X=$((FACE_X + 232 + 37)) CLOSE_BTN_Y=$((FACE_Y + 392 + 12))
+# "Ende [Escape]" (Bt_Ende): 240,34 and 92 x 20 in the button bar.
+readonly END_BTN_X=$((FACE_X + 8 + 240 + 46)) END_BTN_Y=$((FACE_Y + 360 + 34 + 10))
 # A pixel of the face's own frame, covered by the info panel while that is shown.
 readonly FRAME_PX="1x1+$((FACE_X + 3))+$((FACE_Y + 240))"
 # A spot of the window's bare surface, away from every panel.
@@ -242,9 +244,9 @@ question_box_gone || fail "the question box stayed open after Enter"
 sleep 1
 require_alive "after answering No"
 
-step "Escape again, answered Ja (Alt+J): the program ends with exit code 0"
+step "the button Ende, answered Ja (Alt+J): the program ends with exit code 0"
 focus_main
-key Escape
+click_at "$END_BTN_X" "$END_BTN_Y"
 box=$(wait_question_box)
 [[ -n $box ]] || fail "the question box 'Sicherheitsabfrage' did not appear within 10 s"
 has_focus "$box" || fail "the question box did not get the keyboard focus"
