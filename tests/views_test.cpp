@@ -17,11 +17,12 @@ std::string window(const TForm2& f) {
 
 // Places of everything the view and side routines move, for comparing whole layouts.
 std::string layout(const TForm2& f) {
-  std::string text = window(f) + " | " + geo(f.Pn_Haupt) + " |";
+  std::string text = window(f);
+  text.append(" | ").append(geo(f.Pn_Haupt)).append(" |");
   for (const QWidget* w :
        {f.Pn_WeissBig_oben, f.Pn_WeissBig_unten, f.Pn_SchwarzBig_oben, f.Pn_SchwarzBig_unten,
         f.Pn_Weiss_Mitte, f.Pn_Schwarz_Mitte, f.Lb_Vorgabe1, f.Pn_Info})
-    text += " " + pos(w);
+    text.append(" ").append(pos(w));
   return text;
 }
 
