@@ -78,18 +78,14 @@ void TForm2::Zeiten_inString_zur_Laufzeit_Auswerten_Anzeigen() {
   show(s.Erlaubt_weiss, {Lb_akt_Gesamtzeit_PH_weiss_mitte, Lb_akt_Gesamtzeit_PH_weiss_links});
   show(s.Erlaubt_schwarz,
        {Lb_akt_Gesamtzeit_PH_schwarz_mitte, Lb_akt_Gesamtzeit_PH_schwarz_rechts});
-  if (s.Rest_weiss <= 0) {
-    Lb_Restzeit_weiss_klein->setCaption(kTimeUsedUp);
-    Lb_Rest_weiss_gross->setCaption(kTimeUsedUp);
-  } else {
-    show(s.Rest_weiss, {Lb_Restzeit_weiss_klein, Lb_Rest_weiss_gross});
-  }
-  if (s.Rest_schwarz <= 0) {
-    Lb_Restzeit_schwarz_klein->setCaption(kTimeUsedUp);
-    Lb_Rest_schwarz_gross->setCaption(kTimeUsedUp);
-  } else {
-    show(s.Rest_schwarz, {Lb_Restzeit_schwarz_klein, Lb_Rest_schwarz_gross});
-  }
+  // A remaining time at or below zero shows as used up instead of a time.
+  const auto showRest = [&](std::int32_t rest, TLabel* small, TLabel* large) {
+    if (rest > 0) return show(rest, {small, large});
+    small->setCaption(kTimeUsedUp);
+    large->setCaption(kTimeUsedUp);
+  };
+  showRest(s.Rest_weiss, Lb_Restzeit_weiss_klein, Lb_Rest_weiss_gross);
+  showRest(s.Rest_schwarz, Lb_Restzeit_schwarz_klein, Lb_Rest_schwarz_gross);
   show(s.Zugzeit_weiss, {Lb_Spielzeit_aktuell_proZug_weiss});
   show(s.Zugzeit_schwarz, {Lb_Spielzeit_aktuell_proZug_schwarz});
 
@@ -101,7 +97,10 @@ void TForm2::Zeiten_inString_zur_Laufzeit_Auswerten_Anzeigen() {
     setColor(Lb_PH_1, k == 1 ? clLime : clYellow);
     setColor(Lb_PH_2, k == 2 ? clLime : clYellow);
     setColor(Lb_PH_3, k == 3 ? clLime : clYellow);
-    Lb_Spielphaseanzeige->setCaption(QStringLiteral("Züge in dieser %1. Spielphase:").arg(k));
+    static const QString kPhaseTitles[] = {QStringLiteral("Züge in dieser 1. Spielphase:"),
+                                           QStringLiteral("Züge in dieser 2. Spielphase:"),
+                                           QStringLiteral("Züge in dieser 3. Spielphase:")};
+    Lb_Spielphaseanzeige->setCaption(kPhaseTitles[k - 1]);
     const std::int32_t counts[] = {s.Zuege_Ph1, s.Zuege_Ph2, s.Zuege_Ph3};
     Lb_maxzug->setCaption(QString::number(counts[k - 1]));
     Farbwarnung_anzeigen();

@@ -47,17 +47,6 @@ void TForm2::bindSettingsFieldHandlers() {
 #undef ZW_BIND_FIELD
 }
 
-int TForm2::fieldIndex(const TEdit* edit) const {
-  const TEdit* const chain[kFieldCount] = {
-#define ZW_FIELD_ENTRY(F) F,
-      ZW_SETTINGS_FIELDS(ZW_FIELD_ENTRY)
-#undef ZW_FIELD_ENTRY
-  };
-  for (int i = 0; i < kFieldCount; ++i)
-    if (chain[i] == edit) return i;
-  Q_UNREACHABLE();
-}
-
 namespace {
 TEdit* chainField(const TForm2& f, int i) {
   TEdit* const chain[kFieldCount] = {
@@ -68,11 +57,21 @@ TEdit* chainField(const TForm2& f, int i) {
   return chain[i];
 }
 
+int indexInChain(const TForm2& f, const TEdit* edit) {
+  for (int i = 0; i < kFieldCount; ++i)
+    if (chainField(f, i) == edit) return i;
+  Q_UNREACHABLE();
+}
+
 void confirmMoveCount(TEdit* edit) {
   if (edit->text().isEmpty()) edit->setText(QStringLiteral("0"));
   setColor(edit, clYellow);
 }
 }  // namespace
+
+int TForm2::fieldIndex(const TEdit* edit) const {
+  return indexInChain(*this, edit);
+}
 
 void TForm2::fieldEnter(int i) {
   setColor(chainField(*this, i), clRed);
