@@ -1,8 +1,10 @@
 #include <QApplication>
 
+#include "app/command_line.h"
 #include "app/startup.h"
 
 int main(int argc, char* argv[]) {
+  if (const auto exitCode = answerCommandLine(argc, argv)) return *exitCode;
   QApplication app(argc, argv);
   initApplication(app);
   Windows windows;

@@ -1,14 +1,37 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QFont>
+#include <QIcon>
 #include <QStyleFactory>
 
+#include "app/qt_texts.h"
 #include "testaids/unit_test.h"
 #include "window/unit_Schach2.h"
 
+namespace {
+// The desktop's icon theme first, so that a theme may restyle it; else the built-in one.
+QIcon programIcon() {
+  QIcon builtIn;
+  QDirIterator png(QStringLiteral(":/icons/hicolor"), {QStringLiteral("*.png")}, QDir::Files,
+                   QDirIterator::Subdirectories);
+  while (png.hasNext())
+    builtIn.addFile(png.next());
+  return QIcon::fromTheme(QString::fromLatin1(kApplicationId), builtIn);
+}
+}  // namespace
+
+void setProgramIdentity() {
+  QCoreApplication::setApplicationName(QStringLiteral("Zugwacht"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(ZUGWACHT_VERSION));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
+}
+
 void initApplication(QApplication& app) {
-  app.setApplicationName(QStringLiteral("Zugwacht"));
+  setProgramIdentity();
+  loadQtGermanTexts(app);
+  app.setWindowIcon(programIcon());
   app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   // A narrow sans-serif keeps the design's texts inside their panels; Qt falls back to the
   // system's sans-serif where it is missing.

@@ -6,7 +6,13 @@ class QApplication;
 class TForm1;
 class TForm2;
 
-// Title, style and default font of the application.
+// The application's id for the desktop: desktop entry, metadata and icon carry this name.
+inline constexpr const char* kApplicationId = "de.zugwacht.Zugwacht";
+
+// Name, version and desktop id of the program; needs no application object yet.
+void setProgramIdentity();
+
+// Identity, Qt's German texts, icon, style and default font of the application.
 void initApplication(QApplication& app);
 
 // The program's two windows in their creation order: the clock, then the hidden test window.
