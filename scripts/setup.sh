@@ -2,27 +2,33 @@
 # Installs what Zugwacht needs on Debian 12 (only the packages that are missing), then
 # configures and builds it.
 #
-#   scripts/setup.sh [--sanitize] [--werror] [--no-bench] BUILD_DIR
+#   scripts/setup.sh [--sanitize] [--werror] [--no-bench] [--no-tests] [--package] BUILD_DIR
 #
 #   --sanitize   AddressSanitizer + UndefinedBehaviorSanitizer, debug information
 #   --werror     warnings are errors
 #   --no-bench   leave out the benchmarks (and Google Benchmark)
+#   --no-tests   build only the clock: no tests, no benchmarks, none of their packages
+#   --package    also the tools that build the Debian package (cpack -G DEB)
 set -euo pipefail
 
 usage() {
-  sed -n '2,10s/^# \{0,1\}//p' "$0" >&2
+  sed -n '2,12s/^# \{0,1\}//p' "$0" >&2
   exit 2
 }
 
 sanitize=OFF
 werror=OFF
 bench=ON
+tests=ON
+package=OFF
 build_dir=""
 while (($#)); do
   case $1 in
     --sanitize) sanitize=ON ;;
     --werror) werror=ON ;;
     --no-bench) bench=OFF ;;
+    --no-tests) tests=OFF bench=OFF ;;
+    --package) package=ON ;;
     -h | --help) usage ;;
     -*) echo "setup: unknown option $1" >&2; usage ;;
     *)
@@ -37,15 +43,21 @@ done
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Compiler and build tools; Qt 6 Widgets with its X11 platform plugin (libqt6gui6 brings the
-# xcb and xkbcommon libraries it loads) and the OpenGL headers that Qt's CMake files look for;
-# the test frameworks; a font; and the X server and tools of the end-to-end test.
+# xcb and xkbcommon libraries it loads), the OpenGL headers that Qt's CMake files look for and
+# Qt's German texts; a font.
 packages=(
   build-essential cmake ninja-build
-  qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-liberation2
+  qt6-base-dev qt6-qpa-plugins libgl-dev qt6-translations-l10n fonts-dejavu-core fonts-liberation2
+)
+# The test frameworks; the X server and tools of the end-to-end test; the checkers of the
+# desktop files and what builds and reads the Debian package.
+[[ $tests == ON ]] && packages+=(
   libgtest-dev
   xvfb xauth xdotool x11-utils imagemagick
+  desktop-file-utils appstream dpkg-dev file
 )
 [[ $bench == ON ]] && packages+=(libbenchmark-dev)
+[[ $package == ON ]] && packages+=(dpkg-dev file)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -70,5 +82,10 @@ cmake -S "$repo" -B "$build_dir" -G Ninja \
   -DCMAKE_BUILD_TYPE="$build_type" \
   -DZUGWACHT_SANITIZE="$sanitize" \
   -DZUGWACHT_WERROR="$werror" \
-  -DZUGWACHT_BENCH="$bench"
-cmake --build "$build_dir" --parallel "$(nproc)"
+  -DZUGWACHT_BENCH="$bench" \
+  -DZUGWACHT_TESTS="$tests"
+if [[ $tests == ON ]]; then
+  cmake --build "$build_dir" --parallel "$(nproc)"
+else
+  cmake --build "$build_dir" --parallel "$(nproc)" --target zugwacht
+fi
