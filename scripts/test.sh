@@ -28,7 +28,7 @@ if [[ -f $last_test_log ]]; then
   awk '/^[0-9]+\/[0-9]+ Testing: /{name=$3}
        /^\[==========\] [0-9]+ tests? from .* ran\./ ||
        /^\[  (PASSED  |FAILED  |SKIPPED )\]/ && !/\([0-9]+ ms\)$/ {print name ": " $0}
-       /^e2e: (all steps passed|FAILED)/ {print name ": " $0}' "$last_test_log"
+       /^(e2e|desktop): (all (steps|checks) passed|FAILED)/ {print name ": " $0}' "$last_test_log"
 fi
 # CTest's summary closes the output.
 grep -E '^[0-9]+% tests passed|^The following tests FAILED|^[[:space:]]+[0-9]+ - .*\((Failed|Timeout|Not Run|SEGFAULT|Exception|Subprocess aborted)\)|^Total Test time' "$log" || true
