@@ -18,10 +18,15 @@ QList<QCommandLineOption> programOptions() {
   };
 }
 
+// An option's name as typed: one dash before a letter, two before a word.
+QString dashed(const QString& name) {
+  return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
 QString optionNames(const QCommandLineOption& option) {
   QStringList names;
   for (const QString& name : option.names())
-    names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    names << dashed(name);
   return names.join(QStringLiteral(", "));
 }
 
@@ -41,9 +46,7 @@ QString errorText(const QCommandLineParser& parser, bool parsed) {
   if (!parsed) {
     const QStringList unknown = parser.unknownOptionNames();
     if (unknown.isEmpty()) return parser.errorText();
-    const QString& name = unknown.first();
-    return QStringLiteral("Unbekannte Option: %1%2")
-        .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name);
+    return QStringLiteral("Unbekannte Option: %1").arg(dashed(unknown.first()));
   }
   return QStringLiteral("Unerwartetes Argument: %1").arg(parser.positionalArguments().first());
 }
@@ -52,16 +55,15 @@ QString errorText(const QCommandLineParser& parser, bool parsed) {
 
 CommandLineAnswer readCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
-  const QList<QCommandLineOption> options = programOptions();
-  parser.addOptions(options);
+  parser.addOptions(programOptions());
   const bool parsed = parser.parse(arguments);
   if (!parsed || !parser.positionalArguments().isEmpty())
     return {false,
             kUsageError,
             {},
             QStringLiteral("zugwacht: %1\n\n%2").arg(errorText(parser, parsed), usageText())};
-  if (parser.isSet(options[0])) return {false, 0, usageText(), {}};
-  if (parser.isSet(options[1]))
+  if (parser.isSet(QStringLiteral("help"))) return {false, 0, usageText(), {}};
+  if (parser.isSet(QStringLiteral("version")))
     return {false,
             0,
             QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
