@@ -2,11 +2,12 @@
 # Installs what Zugwacht needs on Debian 12 (only the packages that are missing), then
 # configures and builds it.
 #
-#   scripts/setup.sh [--sanitize] [--werror] [--no-bench] BUILD_DIR
+#   scripts/setup.sh [--sanitize] [--werror] [--no-bench] [--fuzz] BUILD_DIR
 #
 #   --sanitize   AddressSanitizer + UndefinedBehaviorSanitizer, debug information
 #   --werror     warnings are errors
 #   --no-bench   leave out the benchmarks (and Google Benchmark)
+#   --fuzz       also clang and libFuzzer, and a short fuzzing run among the tests
 set -euo pipefail
 
 usage() {
@@ -17,12 +18,14 @@ usage() {
 sanitize=OFF
 werror=OFF
 bench=ON
+fuzz=OFF
 build_dir=""
 while (($#)); do
   case $1 in
     --sanitize) sanitize=ON ;;
     --werror) werror=ON ;;
     --no-bench) bench=OFF ;;
+    --fuzz) fuzz=ON ;;
     -h | --help) usage ;;
     -*) echo "setup: unknown option $1" >&2; usage ;;
     *)
@@ -46,6 +49,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick
 )
 [[ $bench == ON ]] && packages+=(libbenchmark-dev)
+[[ $fuzz == ON ]] && packages+=(clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -70,5 +74,6 @@ cmake -S "$repo" -B "$build_dir" -G Ninja \
   -DCMAKE_BUILD_TYPE="$build_type" \
   -DZUGWACHT_SANITIZE="$sanitize" \
   -DZUGWACHT_WERROR="$werror" \
-  -DZUGWACHT_BENCH="$bench"
+  -DZUGWACHT_BENCH="$bench" \
+  -DZUGWACHT_FUZZ="$fuzz"
 cmake --build "$build_dir" --parallel "$(nproc)"
