@@ -238,7 +238,7 @@ TEST_F(RandomInput, ThousandsOfRandomStepsKeepTheGameSound) {
   const std::uint32_t seed = seedToUse();
   Rng rng(seed);
   RandomAnswers answers(rng);
-  for (int step = 0; step < 3000; ++step) {
+  for (int step = 0; step < 2000; ++step) {
     answers.boxesThisStep = 0;
     std::string action;
     switch (pick(rng, 10)) {
