@@ -2,13 +2,15 @@
 # Installs what Zugwacht needs on Debian 12 (only the packages that are missing), then
 # configures and builds it.
 #
-#   scripts/setup.sh [--sanitize] [--werror] [--no-bench] [--no-tests] [--package] BUILD_DIR
+#   scripts/setup.sh [--sanitize] [--werror] [--no-bench] [--no-tests] [--package] [--fuzz]
+#                    BUILD_DIR
 #
 #   --sanitize   AddressSanitizer + UndefinedBehaviorSanitizer, debug information
 #   --werror     warnings are errors
 #   --no-bench   leave out the benchmarks (and Google Benchmark)
 #   --no-tests   build only the clock: no tests, no benchmarks, none of their packages
 #   --package    also the tools that build the Debian package (cpack -G DEB)
+#   --fuzz       also clang and libFuzzer, and a short fuzzing run among the tests
 set -euo pipefail
 
 usage() {
@@ -21,6 +23,7 @@ werror=OFF
 bench=ON
 tests=ON
 package=OFF
+fuzz=OFF
 build_dir=""
 while (($#)); do
   case $1 in
@@ -29,6 +32,7 @@ while (($#)); do
     --no-bench) bench=OFF ;;
     --no-tests) tests=OFF bench=OFF ;;
     --package) package=ON ;;
+    --fuzz) fuzz=ON ;;
     -h | --help) usage ;;
     -*) echo "setup: unknown option $1" >&2; usage ;;
     *)
@@ -58,6 +62,7 @@ packages=(
 )
 [[ $bench == ON ]] && packages+=(libbenchmark-dev)
 [[ $package == ON ]] && packages+=(dpkg-dev file)
+[[ $fuzz == ON ]] && packages+=(clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -83,7 +88,8 @@ cmake -S "$repo" -B "$build_dir" -G Ninja \
   -DZUGWACHT_SANITIZE="$sanitize" \
   -DZUGWACHT_WERROR="$werror" \
   -DZUGWACHT_BENCH="$bench" \
-  -DZUGWACHT_TESTS="$tests"
+  -DZUGWACHT_TESTS="$tests" \
+  -DZUGWACHT_FUZZ="$fuzz"
 if [[ $tests == ON ]]; then
   cmake --build "$build_dir" --parallel "$(nproc)"
 else

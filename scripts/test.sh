@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Sets Zugwacht up with AddressSanitizer + UndefinedBehaviorSanitizer and warnings as errors
-# (build-ci/), runs every test through CTest and ends with the runners' summaries.
+# (build-ci/), runs every test through CTest (a short fuzzing run among them) and ends with
+# the runners' summaries.
 # Arguments are passed on to ctest, e.g. scripts/test.sh -R end_to_end
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${ZUGWACHT_BUILD_DIR:-$repo/build-ci}
 
-"$repo/scripts/setup.sh" --sanitize --werror "$build_dir"
+"$repo/scripts/setup.sh" --sanitize --werror --fuzz "$build_dir"
 
 # Any sanitizer finding fails the test that met it, with a stack trace. Leaks are checked;
 # the suppressions name only system libraries that keep memory until the process ends.
@@ -28,7 +29,8 @@ if [[ -f $last_test_log ]]; then
   awk '/^[0-9]+\/[0-9]+ Testing: /{name=$3}
        /^\[==========\] [0-9]+ tests? from .* ran\./ ||
        /^\[  (PASSED  |FAILED  |SKIPPED )\]/ && !/\([0-9]+ ms\)$/ {print name ": " $0}
-       /^(e2e|desktop): (all (steps|checks) passed|FAILED)/ {print name ": " $0}' "$last_test_log"
+       /^(e2e|desktop): (all (steps|checks) passed|FAILED)/ {print name ": " $0}
+       /^fuzz: (all targets ran clean|FAILED)/ {print name ": " $0}' "$last_test_log"
 fi
 # CTest's summary closes the output.
 grep -E '^[0-9]+% tests passed|^The following tests FAILED|^[[:space:]]+[0-9]+ - .*\((Failed|Timeout|Not Run|SEGFAULT|Exception|Subprocess aborted)\)|^Total Test time' "$log" || true

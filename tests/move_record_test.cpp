@@ -101,7 +101,7 @@ TEST(MoveRecordFields, TextsThatDoNotConvertFailWithTheFieldInTheMessage) {
       {"two signs", patched(kFirstRecord, 21, "       +-5"), "       +-5"},
       {"sign without digits", patched(kFirstRecord, 1, "    -"), "    -"},
       {"blank inside a number", patched(kFirstRecord, 51, "     18 00"), "     18 00"},
-      {"beyond 32 bits", patched(kFirstRecord, 21, "2147483648"), "2147483648"},
+      {"beyond 32 bits", patched(kFirstRecord, 21, "2147483649"), "2147483649"},
       {"text ends inside field 12", kFirstRecord.left(95), "     "},
       {"text ends before field 9", kFirstRecord.left(60), ""},
       {"design text of the edit", "Ed_Rue", "Ed_Ru"},

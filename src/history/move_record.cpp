@@ -1,6 +1,7 @@
 #include "history/move_record.h"
 
 #include <array>
+#include <limits>
 
 #include "engine/spielstand.h"
 #include "toolkit/convert.h"
@@ -13,6 +14,14 @@ std::array<std::int32_t*, 12> fieldsOf(MoveRecord& r) {
   return {&r.Zugnummer,       &r.Am_Zug,       &r.Zuege_weiss,    &r.Zuege_schwarz,
           &r.Spieldauer,      &r.Gesamt_weiss, &r.Gesamt_schwarz, &r.Erlaubt_weiss,
           &r.Erlaubt_schwarz, &r.Rest_weiss,   &r.Rest_schwarz,   &r.Bronstein_Rest};
+}
+
+// One field of a record. The smallest 32-bit value is the one that a 10-character field
+// cannot hold with its sign: it is written as "2147483648" and must read back as itself.
+// Every other text converts as usual, so an edited field beyond 32 bits still fails.
+std::int32_t readField(const QString& field) {
+  if (field == QLatin1String("2147483648")) return std::numeric_limits<std::int32_t>::min();
+  return StrToInt(field);
 }
 }  // namespace
 
@@ -65,7 +74,7 @@ MoveRecord parseRecord(const QString& text) {
   qsizetype column = 0;
   // Converts every field before the caller sees any value: a failure leaves nothing half-read.
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    *fields[i] = StrToInt(text.mid(column, kWidths[i]));
+    *fields[i] = readField(text.mid(column, kWidths[i]));
     column += kWidths[i];
   }
   return r;

@@ -26,6 +26,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   Bt_int_str->OnClick = [this] { Bt_int_strClick(); };
 }
 
+TForm1::~TForm1() {
+  detachHandlers(this);
+}
+
 void TForm1::EingabeEnter() {
   Eingabe->clear();
 }
@@ -52,7 +56,7 @@ void TForm1::Bt_Listbx_TestClick() {
   const QString line = QStringLiteral("**") + String10(Edit3->text()) + QStringLiteral("**") +
                        String5(Edit4->text()) + QStringLiteral("**");
   ListBx->Add(line);
-  ComboBox1->addItem(line);
+  ComboBox1->Add(line);
 }
 
 void TForm1::Button1Click() {

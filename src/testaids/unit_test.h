@@ -13,6 +13,7 @@ class TForm1 final : public QWidget {
 
  public:
   explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
 
 #define ZW_MEMBER(Type, Name) Type* Name = nullptr;
   ZW_FORM1_COMPONENTS(ZW_MEMBER)

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "toolkit/convert.h"
+
 namespace {
 int askYesNo(QWidget* parent, const QString& caption, const QString& text, const char* name) {
   QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, parent);
@@ -37,5 +39,12 @@ void ShowMessage(const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
                   QApplication::activeWindow());
   box.setObjectName(QStringLiteral("NoticeBox"));
+  runModal(box);
+}
+
+void ShowErrorReport(const QString& message) {
+  QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message, QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.setObjectName(QStringLiteral("ErrorReport"));
   runModal(box);
 }

@@ -8,6 +8,7 @@
 
 #include "toolkit/colors.h"
 #include "toolkit/convert.h"
+#include "toolkit/timer.h"
 
 bool isControlFocusChange(const QFocusEvent* e) {
   return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
@@ -27,6 +28,16 @@ bool isTabPress(QEvent* e) {
   return k == Qt::Key_Tab || k == Qt::Key_Backtab;
 }
 }  // namespace
+
+// --- KeyPresses ----------------------------------------------------------------------------
+
+void KeyPresses::pressed(const QKeyEvent* e) {
+  if (!keys_.contains(e->key())) keys_.append(e->key());
+}
+
+bool KeyPresses::released(const QKeyEvent* e) {
+  return keys_.removeOne(e->key());
+}
 
 // --- TPanel ---------------------------------------------------------------------------------
 
@@ -146,6 +157,7 @@ void TButton::focusInEvent(QFocusEvent* e) {
 }
 
 void TButton::focusOutEvent(QFocusEvent* e) {
+  held_.clear();
   QPushButton::focusOutEvent(e);
   if (OnExit && isControlFocusChange(e)) guarded(OnExit);
 }
@@ -153,6 +165,7 @@ void TButton::focusOutEvent(QFocusEvent* e) {
 // Arrow keys stay with the button, whose key-up handler may act on them; Qt would move the
 // focus on the key press already.
 void TButton::keyPressEvent(QKeyEvent* e) {
+  held_.pressed(e);
   switch (e->key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -165,7 +178,7 @@ void TButton::keyPressEvent(QKeyEvent* e) {
 }
 
 void TButton::keyReleaseEvent(QKeyEvent* e) {
-  if (consumedBy(OnKeyUp, vkFromEvent(e))) return e->accept();
+  if (held_.released(e) && consumedBy(OnKeyUp, vkFromEvent(e))) return e->accept();
   QPushButton::keyReleaseEvent(e);
 }
 
@@ -184,6 +197,7 @@ bool TEdit::event(QEvent* e) {
 
 void TEdit::keyPressEvent(QKeyEvent* e) {
   e->accept();
+  held_.pressed(e);
   if (consumedBy(OnKeyDown, vkFromEvent(e))) return;
   const QString typed = e->text();
   if (!typed.isEmpty() && OnKeyPress) {
@@ -196,7 +210,7 @@ void TEdit::keyPressEvent(QKeyEvent* e) {
 }
 
 void TEdit::keyReleaseEvent(QKeyEvent* e) {
-  if (consumedBy(OnKeyUp, vkFromEvent(e))) return e->accept();
+  if (held_.released(e) && consumedBy(OnKeyUp, vkFromEvent(e))) return e->accept();
   QLineEdit::keyReleaseEvent(e);
 }
 
@@ -206,6 +220,7 @@ void TEdit::focusInEvent(QFocusEvent* e) {
 }
 
 void TEdit::focusOutEvent(QFocusEvent* e) {
+  held_.clear();
   QLineEdit::focusOutEvent(e);
   if (OnExit && isControlFocusChange(e)) guarded(OnExit);
 }
@@ -276,4 +291,39 @@ void TListBox::setItemIndex(int i) {
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
   setEditable(true);
+}
+
+// Qt makes the first line of an empty list the current one and shows it in the edit row.
+void TComboBox::Add(const QString& line) {
+  const QString text = currentText();
+  addItem(line);
+  setEditText(text);
+}
+
+// --- detaching ------------------------------------------------------------------------------
+
+void detachHandlers(QObject* root) {
+  for (TButton* b : root->findChildren<TButton*>()) {
+    b->OnClick = nullptr;
+    b->OnEnter = nullptr;
+    b->OnExit = nullptr;
+    b->OnKeyUp = nullptr;
+  }
+  for (TEdit* e : root->findChildren<TEdit*>()) {
+    e->OnEnter = nullptr;
+    e->OnExit = nullptr;
+    e->OnKeyDown = nullptr;
+    e->OnKeyPress = nullptr;
+    e->OnKeyUp = nullptr;
+  }
+  for (TLabel* l : root->findChildren<TLabel*>())
+    l->OnClick = nullptr;
+  for (TCheckBox* c : root->findChildren<TCheckBox*>())
+    c->OnKeyDown = nullptr;
+  for (TListBox* l : root->findChildren<TListBox*>())
+    l->OnClick = nullptr;
+  for (TTimer* t : root->findChildren<TTimer*>()) {
+    t->stop();
+    t->OnTimer = nullptr;
+  }
 }

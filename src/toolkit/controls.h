@@ -21,6 +21,20 @@ using KeyHandler = std::function<void(Word& key)>;
 using CharHandler = std::function<void(QChar& ch)>;
 using Handler = std::function<void()>;
 
+// The keys whose press reached a control while it had the focus. A release belongs to the
+// control only when its press did: a box that took the press (Return on its OK button) leaves
+// the release to whatever has the focus afterwards, and that release must not act there.
+class KeyPresses final {
+ public:
+  void pressed(const QKeyEvent* e);
+  // True when the press of this key was seen; the key is then no longer held.
+  bool released(const QKeyEvent* e);
+  void clear() { keys_.clear(); }
+
+ private:
+  QList<int> keys_;
+};
+
 // Panel with a raised one-pixel border and an optional centred caption.
 class TPanel final : public QFrame {
   Q_OBJECT
@@ -92,6 +106,9 @@ class TButton final : public QPushButton {
   void focusOutEvent(QFocusEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
+
+ private:
+  KeyPresses held_;
 };
 
 class TEdit final : public QLineEdit {
@@ -112,6 +129,9 @@ class TEdit final : public QLineEdit {
   void keyReleaseEvent(QKeyEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
+
+ private:
+  KeyPresses held_;
 };
 
 class TCheckBox final : public QCheckBox {
@@ -161,7 +181,14 @@ class TComboBox final : public QComboBox {
 
  public:
   explicit TComboBox(QWidget* parent);
+  // Appends a line to the list; the text in the edit row stays what it was.
+  void Add(const QString& line);
 };
+
+// Takes every handler off the clock's controls and timers under `root` and stops the timers.
+// A window calls it first when it is destroyed: Qt still sends focus and key events while it
+// takes the children apart, and by then the state the handlers work on is gone.
+void detachHandlers(QObject* root);
 
 // Focus changes that only come from another window opening (a message box) are not a change
 // of the focused control: the clock's exit and enter handlers must not run for them.

@@ -1,10 +1,5 @@
 #include "toolkit/convert.h"
 
-#include <QApplication>
-#include <QMessageBox>
-
-#include "toolkit/boxes.h"
-
 EConvertError::EConvertError(QString text)
     : message_(QStringLiteral("\"%1\" is an invalid integer").arg(text)),
       what_(message_.toStdString()) {}
@@ -29,11 +24,4 @@ std::int32_t StrToInt(const QString& text) {
     if (value > limit) throw EConvertError(text);
   }
   return static_cast<std::int32_t>(negative ? -value : value);
-}
-
-void ShowErrorReport(const QString& message) {
-  QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message, QMessageBox::Ok,
-                  QApplication::activeWindow());
-  box.setObjectName(QStringLiteral("ErrorReport"));
-  runModal(box);
 }

@@ -22,6 +22,7 @@ class EConvertError final : public std::exception {
 std::int32_t StrToInt(const QString& text);
 
 // The general error report: a modal box with the failure's message. The program goes on.
+// It is defined with the other boxes, so that the conversions themselves need Qt Core only.
 void ShowErrorReport(const QString& message);
 
 // Runs one event handler and shows a conversion failure that ends it, so that no exception

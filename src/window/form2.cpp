@@ -26,8 +26,12 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), Spielstand_(std::make_unique<
   connect(qApp, &QGuiApplication::focusWindowChanged, this, &TForm2::onFocusWindowChanged);
 }
 
+// The handlers and the filters work on the game state, which goes before Qt deletes the
+// children: everything that could still reach it is cut off here, in one place.
 TForm2::~TForm2() {
   qApp->removeEventFilter(this);
+  disconnect(qApp, nullptr, this, nullptr);
+  detachHandlers(this);
 }
 
 void TForm2::bindComponents() {
