@@ -126,8 +126,9 @@ class ClockLabelAccessible final : public QAccessibleWidget {
     if (t == QAccessible::Value && !what.isEmpty()) return label->text();
     if (t != QAccessible::Name) return QAccessibleWidget::text(t);
     if (!label->accessibleName().isEmpty()) return label->accessibleName();
-    if (what.isEmpty() || label->text().isEmpty()) return what.isEmpty() ? label->text() : what;
-    return what + QStringLiteral(": ") + label->text();
+    const QString shown = label->text();
+    if (what.isEmpty()) return shown;
+    return shown.isEmpty() ? what : what + QStringLiteral(": ") + shown;
   }
 };
 

@@ -3,9 +3,8 @@
 class QPoint;
 class QWidget;
 
-// The Left values at which the window keeps panels and memos that are not in use. They are
-// part of the layout: other routines and the move records never read them, but the design
-// places every parked widget there, outside the window on the screens it was made for.
+// The Left values at which the window keeps panels and memos that are not in use. They are part
+// of the layout: outside the window on the screens the clock was designed for.
 enum class ParkingPlace : int {
   MM_Zeitvorgabe_weiss = 2000,
   MM_Zeitvorgabe_schwarz = 2100,
