@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "toolkit/boxes.h"
+#include "window/parking.h"
 #include "window/unit_Schach2.h"
 
 void TForm2::FormCloseQuery(bool& CanClose) {
@@ -19,9 +20,9 @@ void TForm2::Programmende() {
 }
 
 void TForm2::Bt_InfoClick() {
-  Pn_Info->move(Pn_Haupt->x(), Pn_Haupt->y());
+  unpark(Pn_Info, Pn_Haupt->pos());
 }
 
 void TForm2::Bt_Info_EndeClick() {
-  Pn_Info->move(3400, Pn_Info->y());
+  park(Pn_Info, ParkingPlace::Pn_Info);
 }

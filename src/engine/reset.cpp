@@ -1,6 +1,7 @@
 #include "engine/colours.h"
 #include "toolkit/boxes.h"
 #include "toolkit/compose.h"
+#include "window/parking.h"
 #include "window/unit_Schach2.h"
 
 namespace {
@@ -41,10 +42,10 @@ void TForm2::Voreinstellungsparameter_zu_Spielbeginn_zeigen_und_zuweisen() {
         Lb_akt_Gesamtzeit_PH_schwarz_rechts, Lb_akt_Gesamtzeit_PH_weiss_mitte,
         Lb_akt_Gesamtzeit_PH_schwarz_mitte, Lb_Restzeit_weiss_klein, Lb_Restzeit_schwarz_klein})
     l->setCaption(kNullTime);
-  MM_Zeitvorgabe_weiss->move(2000, MM_Zeitvorgabe_weiss->y());
-  MM_Zeitvorgabe_schwarz->move(2100, MM_Zeitvorgabe_schwarz->y());
-  Pn_Info->move(3400, Pn_Info->y());
-  parkTakeBack(3500);
+  park(MM_Zeitvorgabe_weiss, ParkingPlace::MM_Zeitvorgabe_weiss);
+  park(MM_Zeitvorgabe_schwarz, ParkingPlace::MM_Zeitvorgabe_schwarz);
+  park(Pn_Info, ParkingPlace::Pn_Info);
+  park(Pn_ZugRuecknahme, ParkingPlace::Pn_ZugRuecknahme);
   s.Spielphase = 1;
   s.Zugsperre = 0;
   Weiss_li();
@@ -85,7 +86,7 @@ void TForm2::Sanduhr_Aktivieren() {
   Lb_Inkrprozug_schwarz->setCaption(mode);
   Lb_Inkr_Anz_weiss->setCaption(QString());
   Lb_Inkr_Anz_schwarz->setCaption(QString());
-  Pn_Sanduhr->move(0, Pn_Sanduhr->y());
+  unpark(Pn_Sanduhr, QPoint(0, Pn_Sanduhr->y()));
   S().Erlaubt_weiss = S().Erlaubt_schwarz = S().Sanduhr_Zeit;
   QString text;
   Sek_Anzeige(S().Sanduhr_Zeit, text);
@@ -98,7 +99,7 @@ void TForm2::Sanduhr_Deaktivieren() {
   const QString title = QStringLiteral("Inkrement/Zug:");
   Lb_Inkrprozug_weiss->setCaption(title);
   Lb_Inkrprozug_schwarz->setCaption(title);
-  Pn_Sanduhr->move(2500, Pn_Sanduhr->y());
+  park(Pn_Sanduhr, ParkingPlace::Pn_Sanduhr);
   S().Erlaubt_weiss = S().Erlaubt_schwarz = 0;
   QString text;
   Sek_Anzeige(S().Zeit_Ph1, text);

@@ -1,13 +1,10 @@
 #include "engine/colours.h"
 #include "engine/int32.h"
+#include "window/parking.h"
 #include "window/unit_Schach2.h"
 
 namespace {
 const QString kTimeUsedUp = QStringLiteral(":-(");
-
-void park(QWidget* w, int left) {
-  w->move(left, w->y());
-}
 }  // namespace
 
 // One tick of game time, charged to the side to move unless a Bronstein delay runs.
@@ -131,9 +128,9 @@ void TForm2::Kleine_rote_Einzelzugwarnung() {
   if (e == 0) return;
   const auto warn = [e](TMemo* memo, std::int32_t zugzeit) {
     if (e <= zugzeit && zugzeit <= wrapAdd(e, 59))
-      memo->move(4, 4);
+      unpark(memo, QPoint(4, 4));
     else
-      park(memo, 2000);
+      park(memo, ParkingPlace::Einzelzugwarnung_vorbei);
   };
   warn(MM_Zeitvorgabe_weiss, s.Zugzeit_weiss);
   warn(MM_Zeitvorgabe_schwarz, s.Zugzeit_schwarz);

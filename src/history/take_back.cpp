@@ -1,17 +1,11 @@
 #include "engine/int32.h"
 #include "toolkit/boxes.h"
+#include "window/parking.h"
 #include "window/unit_Schach2.h"
 
-// The take-back panel is hidden while parked: its history list would otherwise be laid out
-// anew on every press of start, at a cost that grows with the game.
-void TForm2::parkTakeBack(int left) {
-  Pn_ZugRuecknahme->move(left, Pn_ZugRuecknahme->y());
-  Pn_ZugRuecknahme->setVisible(false);
-}
-
 void TForm2::Bt_ZugruecknahmeClick() {
-  Pn_ZugRuecknahme->setGeometry(8, 88, Pn_Titelfeld->width(), 354);
-  Pn_ZugRuecknahme->setVisible(true);
+  Pn_ZugRuecknahme->resize(Pn_Titelfeld->width(), 354);
+  unpark(Pn_ZugRuecknahme, QPoint(8, 88));
   Pn_ZugRuecknahme->raise();
   ListBo->scrollToBottom();
   if (ListBx->Count() == 0) Bt_Spiel_zuruecksetzen->setEnabled(false);
@@ -26,7 +20,7 @@ void TForm2::ListBoClick() {
 // Restores the current record; the clocks stand still until the next press of start, which
 // hands the move to the side the message names.
 void TForm2::Bt_Spiel_zuruecksetzenClick() {
-  parkTakeBack(3600);
+  park(Pn_ZugRuecknahme, ParkingPlace::Pn_ZugRuecknahme_nach_Ruecknahme);
   S().Zugzeit_weiss = 0;
   S().Zugzeit_schwarz = 0;
   gemerkten_Spielstand_uebernehmen();
@@ -48,5 +42,5 @@ void TForm2::Bt_Spiel_zuruecksetzenClick() {
 
 void TForm2::Bt_Info_Ende1Click() {
   Pause_Ende();
-  parkTakeBack(3500);
+  park(Pn_ZugRuecknahme, ParkingPlace::Pn_ZugRuecknahme);
 }

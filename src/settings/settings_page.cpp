@@ -1,3 +1,4 @@
+#include "window/parking.h"
 #include "window/unit_Schach2.h"
 
 // Opens the settings page over the whole window; the window's own keys are off meanwhile, so
@@ -11,10 +12,10 @@ void TForm2::Bt_ZeitvorgabenClick() {
 void TForm2::Eingabenposition() {
   move(x(), 20);
   move(Pn_Haupt->x(), y());
-  Lb_Vorgabe1->move(0, 0);
-  Pn_Haupt->move(2700, Pn_Haupt->y());
+  unpark(Lb_Vorgabe1, QPoint(0, 0));
+  park(Pn_Haupt, ParkingPlace::Pn_Haupt);
   resize(Lb_Vorgabe1->width(), Lb_Vorgabe1->height());
-  Pn_WeissBig_unten->move(2500, Pn_WeissBig_unten->y());
+  park(Pn_WeissBig_unten, ParkingPlace::Pn_WeissBig_unten_hinter_Vorgaben);
 }
 
 // Applies the settings, prepares a new game and returns to the view shown before. A field

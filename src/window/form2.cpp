@@ -7,10 +7,12 @@
 #include <QWindow>
 
 #include "toolkit/convert.h"
+#include "window/accessibility.h"
 #include "window/composition.h"
 #include "window/unit_Schach2.h"
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent), Spielstand_(std::make_unique<Spielstand>()) {
+  installScreenReaderSupport();
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Zugwacht"));
   move(kForm2Left, kForm2Top);
@@ -22,6 +24,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), Spielstand_(std::make_unique<
   bindComponents();
   ListBx->setVisible(false);  // lies below the take-back panel's edge: never seen
   bindHandlers();
+  nameForScreenReaders(this);
   qApp->installEventFilter(this);
   connect(qApp, &QGuiApplication::focusWindowChanged, this, &TForm2::onFocusWindowChanged);
 }

@@ -191,7 +191,6 @@ class TForm2 final : public QWidget {
   void onFocusWindowChanged(QWindow* now);
   bool isOwnKeyEvent(QObject* watched, QEvent* e) const;
 
-  void parkTakeBack(int left);
   void bindPresetHandlers();
   void applyPreset(const Preset& p);
 

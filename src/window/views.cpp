@@ -1,4 +1,5 @@
 #include "toolkit/screen.h"
+#include "window/parking.h"
 #include "window/unit_Schach2.h"
 
 namespace {
@@ -21,30 +22,36 @@ void TForm2::Bt_ScreenClick() {
 void TForm2::Grundposition() {
   resize(360, 450);
   move(50, 50);
-  Pn_Haupt->move(0, 0);
+  unpark(Pn_Haupt, QPoint(0, 0));
   Pn_Haupt->resize(width(), height());
-  setLeft(Lb_Vorgabe1, 3000);
-  setLeft(Pn_WeissBig_oben, 2900);
-  setLeft(Pn_SchwarzBig_oben, 3100);
-  setLeft(Pn_WeissBig_unten, 3300);
-  setLeft(Pn_SchwarzBig_unten, 3200);
+  park(Lb_Vorgabe1, ParkingPlace::Lb_Vorgabe1);
+  park(Pn_WeissBig_oben, ParkingPlace::Pn_WeissBig_oben);
+  park(Pn_SchwarzBig_oben, ParkingPlace::Pn_SchwarzBig_oben);
+  park(Pn_WeissBig_unten, ParkingPlace::Pn_WeissBig_unten);
+  park(Pn_SchwarzBig_unten, ParkingPlace::Pn_SchwarzBig_unten);
   S().Kleinansicht = 1;
-  setLeft(Pn_Info, 3400);
+  park(Pn_Info, ParkingPlace::Pn_Info);
 }
 
 // The full-screen view: the clock face in the middle of the screen, the side clocks beside it.
+// The side routines only place the side clocks (a swap in the compact view leaves them out of
+// sight); this view is the one that shows them.
 void TForm2::Mittenposition() {
-  setLeft(Lb_Vorgabe1, 3000);
+  park(Lb_Vorgabe1, ParkingPlace::Lb_Vorgabe1);
   const QSize screen = ScreenSize();
   const int sw = screen.width();
   const int sh = screen.height();
   move(0, 0);
   resize(sw, sh);
-  Pn_Haupt->move(sw - sw / 2 - Pn_Haupt->width() / 2, sh - sh / 2 - Pn_Haupt->height() / 2);
+  unpark(Pn_Haupt,
+         QPoint(sw - sw / 2 - Pn_Haupt->width() / 2, sh - sh / 2 - Pn_Haupt->height() / 2));
   if (S().Weiss_links == 1)
     Weiss_li();
   else
     Weiss_re();
+  for (QWidget* side :
+       {Pn_WeissBig_oben, Pn_WeissBig_unten, Pn_SchwarzBig_oben, Pn_SchwarzBig_unten})
+    unpark(side, side->pos());
   S().Kleinansicht = 0;
 }
 

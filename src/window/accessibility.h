@@ -1,0 +1,13 @@
+#pragma once
+
+class QWidget;
+
+// Makes the clock's panels and labels known to Qt's accessibility. Runs before the window's
+// first control is made: Qt keeps the interface it makes for a control, even one made while
+// the control is being built.
+void installScreenReaderSupport();
+
+// Gives the controls of the main window German names for screen readers, taken from the texts
+// beside them, and the panels the role of a group. Labels that show a time or a count are read
+// as what they show and for whom, followed by their current text.
+void nameForScreenReaders(QWidget* form);

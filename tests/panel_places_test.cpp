@@ -1,0 +1,111 @@
+#include <functional>
+#include <string>
+
+#include "support/clock_fixture.h"
+#include "toolkit/screen.h"
+
+// On the 1366 x 768 screen the clock was designed for, hiding the parked panels changes no
+// place and no size: the window and every panel that is shown or parked stand as they always
+// stood, and a panel is hidden exactly while it is parked.
+
+class PanelPlaces;
+
+namespace {
+struct PlacesCase {
+  const char* name;
+  std::function<void(PanelPlaces&)> steps;
+  const char* window;
+  const char* panels;  // the places of the widgets below, in this order
+};
+
+QList<QWidget*> placedWidgets(TForm2& f) {
+  return {f.Pn_Haupt,
+          f.Pn_WeissBig_oben,
+          f.Pn_WeissBig_unten,
+          f.Pn_SchwarzBig_oben,
+          f.Pn_SchwarzBig_unten,
+          f.Lb_Vorgabe1,
+          f.Pn_Info,
+          f.Pn_ZugRuecknahme,
+          f.Pn_Sanduhr,
+          f.MM_Zeitvorgabe_weiss,
+          f.MM_Zeitvorgabe_schwarz};
+}
+
+std::string places(TForm2& f) {
+  std::string text;
+  for (const QWidget* w : placedWidgets(f))
+    text.append(text.empty() ? "" : " | ").append(geo(w));
+  return text;
+}
+}  // namespace
+
+class PanelPlaces : public ClockTest, public ::testing::WithParamInterface<PlacesCase> {
+ protected:
+  void SetUp() override {
+    ClockTest::SetUp();
+    ASSERT_EQ(ScreenSize(), QSize(1366, 768)) << "run with the 1366x768 screen configuration";
+  }
+
+ public:
+  // What the steps of a case do.
+  void press(Qt::Key k) { key(k); }
+  void pressStart() { move(); }
+  void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+  TForm2& window() { return f(); }
+};
+
+TEST_P(PanelPlaces, AsDesignedAndHiddenExactlyWhileParked) {
+  GetParam().steps(*this);
+  EXPECT_EQ(geo(&f()), GetParam().window);
+  EXPECT_EQ(places(f()), GetParam().panels);
+  const bool compact = s().Kleinansicht == 1;
+  for (const QWidget* w : placedWidgets(f())) {
+    const bool sidePanel = w->parentWidget() == &f() && w->width() == 180;
+    const bool parked = w->x() >= 2000 || (compact && sidePanel);
+    EXPECT_EQ(w->isHidden(), parked) << w->objectName().toStdString();
+  }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Views, PanelPlaces, ::testing::Values(
+  PlacesCase{"Start", [](PanelPlaces&) {},
+    "0,0 1366x768",
+    "503,160 360x448 | 318,160 180x80 | 318,240 180x88 | 868,160 180x80 | 868,240 180x88 | "
+    "3000,24 640x712 | 3400,480 360x448 | 3500,368 346x354 | 2500,0 346x112 | "
+    "2000,-24 167x41 | 2100,8 167x41"},
+  PlacesCase{"Info", [](PanelPlaces& t) { t.click(t.window().Bt_Info); },
+    "0,0 1366x768",
+    "503,160 360x448 | 318,160 180x80 | 318,240 180x88 | 868,160 180x80 | 868,240 180x88 | "
+    "3000,24 640x712 | 503,160 360x448 | 3500,368 346x354 | 2500,0 346x112 | "
+    "2000,-24 167x41 | 2100,8 167x41"},
+  PlacesCase{"TakeBack", [](PanelPlaces& t) { t.pressStart(); t.press(Qt::Key_R); },
+    "0,0 1366x768",
+    "503,160 360x448 | 318,160 180x80 | 318,240 180x88 | 868,160 180x80 | 868,240 180x88 | "
+    "3000,24 640x712 | 3400,480 360x448 | 8,88 346x354 | 2500,0 346x112 | "
+    "2000,-24 167x41 | 2100,8 167x41"},
+  PlacesCase{"SettingsPage", [](PanelPlaces& t) { t.press(Qt::Key_Z); },
+    "503,20 640x712",
+    "2700,160 360x448 | 318,160 180x80 | 2500,240 180x88 | 868,160 180x80 | 868,240 180x88 | "
+    "0,0 640x712 | 3400,480 360x448 | 3500,368 346x354 | 2500,0 346x112 | "
+    "2000,-24 167x41 | 2100,8 167x41"},
+  PlacesCase{"Hourglass", [](PanelPlaces& t) {
+      t.press(Qt::Key_Z);
+      t.click(t.window().Bt_Sanduhr_Vorgabe);
+      t.click(t.window().Bt_Zeitvorgaben_Ende); },
+    "0,0 1366x768",
+    "503,160 360x448 | 318,160 180x80 | 318,240 180x88 | 868,160 180x80 | 868,240 180x88 | "
+    "3000,0 640x712 | 3400,480 360x448 | 3500,368 346x354 | 0,0 346x112 | "
+    "2000,-24 167x41 | 2100,8 167x41"},
+  PlacesCase{"Compact", [](PanelPlaces& t) { t.press(Qt::Key_Tab); },
+    "50,50 360x450",
+    "0,0 360x450 | 2900,160 180x80 | 3300,240 180x88 | 3100,160 180x80 | 3200,240 180x88 | "
+    "3000,24 640x712 | 3400,480 360x448 | 3500,368 346x354 | 2500,0 346x112 | "
+    "2000,-24 167x41 | 2100,8 167x41"},
+  PlacesCase{"CompactSwapped", [](PanelPlaces& t) { t.press(Qt::Key_Tab); t.press(Qt::Key_W); },
+    "50,50 360x450",
+    "0,0 360x450 | 365,0 180x80 | 365,80 180x88 | -185,0 180x80 | -185,80 180x88 | "
+    "3000,24 640x712 | 3400,480 360x448 | 3500,368 346x354 | 2500,0 346x112 | "
+    "2000,-24 167x41 | 2100,8 167x41"}),
+  [](const ::testing::TestParamInfo<PlacesCase>& info) { return std::string(info.param.name); });
+// clang-format on
