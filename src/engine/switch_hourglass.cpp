@@ -1,4 +1,5 @@
 #include "engine/int32.h"
+#include "toolkit/controls.h"
 #include "window/unit_Schach2.h"
 
 // The switch in hourglass mode: no phases, increments or carry-over; both sides start with the

@@ -2,6 +2,8 @@
 #include "engine/int32.h"
 #include "engine/phase.h"
 #include "toolkit/boxes.h"
+#include "toolkit/controls.h"
+#include "toolkit/timer.h"
 #include "window/unit_Schach2.h"
 
 void TForm2::BtStartClick() {

@@ -1,5 +1,7 @@
 #include "engine/colours.h"
 #include "engine/int32.h"
+#include "toolkit/controls.h"
+#include "toolkit/timer.h"
 #include "window/unit_Schach2.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "engine/int32.h"
 #include "toolkit/boxes.h"
+#include "toolkit/controls.h"
+#include "toolkit/timer.h"
 #include "window/unit_Schach2.h"
 
 // The take-back panel is hidden while parked: its history list would otherwise be laid out

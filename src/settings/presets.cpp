@@ -1,6 +1,7 @@
 #include "settings/preset.h"
 
 #include "settings/settings_fields.h"
+#include "toolkit/controls.h"
 #include "window/unit_Schach2.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "settings/settings_fields.h"
 
 #include "engine/colours.h"
+#include "toolkit/controls.h"
 #include "toolkit/convert.h"
 #include "window/unit_Schach2.h"
 

@@ -1,3 +1,4 @@
+#include "toolkit/controls.h"
 #include "window/unit_Schach2.h"
 
 // Opens the settings page over the whole window; the window's own keys are off meanwhile, so

@@ -1,4 +1,5 @@
 #include "toolkit/boxes.h"
+#include "toolkit/controls.h"
 #include "window/unit_Schach2.h"
 
 // The key table, tested in its order; every key is consumed, also those without an action.

@@ -7,12 +7,20 @@
 #include "engine/spielstand.h"
 #include "settings/preset.h"
 #include "toolkit/colors.h"
-#include "toolkit/controls.h"
 #include "toolkit/keys.h"
-#include "toolkit/timer.h"
 #include "window/form2_components.h"
 
 class QWindow;
+// The controls are reached through pointers; each file includes the headers of what it uses.
+class TButton;
+class TCheckBox;
+class TComboBox;
+class TEdit;
+class TLabel;
+class TListBox;
+class TMemo;
+class TPanel;
+class TTimer;
 
 // The twelve settings fields in the order of their arrow-key chain: the edit, its kind, the
 // setting it feeds and its idle colour. The only list of them; everything else loops over it.

@@ -12,6 +12,8 @@
 #include <string>
 #include <utility>
 
+#include "toolkit/controls.h"
+#include "toolkit/timer.h"
 #include "window/unit_Schach2.h"
 
 // Readable QString values in failure messages.
