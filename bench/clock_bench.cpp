@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QTest>
 
+#include "toolkit/timer.h"
 #include "window/unit_Schach2.h"
 
 namespace {

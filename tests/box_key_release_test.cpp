@@ -31,6 +31,7 @@ class ReturnAnswers final {
 
   QStringList texts_;
   QTimer timer_;
+  BoxesExpected expected_;
 };
 
 // Return in `field`, with the release of the Return that answered the box after it.

@@ -7,14 +7,9 @@ class Hourglass : public ClockTest {
  protected:
   // The container and Bronstein fields as typed on the settings page, then read.
   void settings(const char* container, const char* bronstein = "0") {
-    f().Ed_Sanduhr__Zeitvorgabe->setText(container);
-    f().Ed_Bronstein__Zeitvorgabe->setText(bronstein);
-    f().Alle_Vorgaben_einlesen();
+    ClockTest::settings(
+        {{f().Ed_Sanduhr__Zeitvorgabe, container}, {f().Ed_Bronstein__Zeitvorgabe, bronstein}});
     ASSERT_EQ(s().Sanduhr_aktiv, 1);
-  }
-  void think(int seconds) {
-    tick(f().Time_gesamt, seconds);
-    tick(f().Timer_zug, seconds);
   }
   void expectRest(const char* white, const char* black) {
     for (TLabel* l : {f().Lb_Rest_weiss_gross, f().Lb_Restzeit_weiss_klein})

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "settings/settings_fields.h"
 #include "support/clock_fixture.h"
 
 namespace {
@@ -38,37 +39,11 @@ class Presets : public ClockTest {
     ASSERT_EQ(f().Pn_Haupt->x(), 2700);
   }
 
-  // A real mouse click at the middle of a control, delivered through the window.
-  void click(QWidget* w) {
-    const QPoint p = w->mapTo(form_.get(), w->rect().center());
-    ASSERT_EQ(f().childAt(p), w) << w->objectName().toStdString() << " is covered";
-    QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, Qt::NoModifier, p);
-  }
-
-  // Empties the focused field with Backspace and types the text.
-  void retype(const QString& text) {
-    keyToFocus(Qt::Key_End);
-    for (int guard = 0; guard < 16; ++guard)
-      keyToFocus(Qt::Key_Backspace);
-    typeToFocus(text);
-  }
-
-  std::array<TEdit*, 12> fields() {
-    return {f().Ed_Zuege__Vorgabe_Ph_1,    f().Ed_Zeit_erlaubt_Ph1,
-            f().Ed_Inkrement_Ph_1,         f().Ed_Zuege_Vorgabe_Ph_2,
-            f().Ed_Zeit_erlaubt_Ph2,       f().Ed_Inkrement_Ph_2,
-            f().Ed_Zuege_Vorgabe_Ph_3,     f().Ed_Zeit_erlaubt_Ph3,
-            f().Ed_Inkrement_Ph_3,         f().Ed_Zeit__pro_Einzelzug_vorgegeben,
-            f().Ed_Bronstein__Zeitvorgabe, f().Ed_Sanduhr__Zeitvorgabe};
-  }
-
   Settings current() {
-    const Spielstand& st = s();
-    return {{st.Zuege_Ph1, st.Zeit_Ph1, st.Inkrement_Ph1, st.Zuege_Ph2, st.Zeit_Ph2,
-             st.Inkrement_Ph2, st.Zuege_Ph3, st.Zeit_Ph3, st.Inkrement_Ph3, st.Einzelzug_Zeit,
-             st.Bronstein_Zeit, st.Sanduhr_Zeit},
-            f().Chk_Dat_Ph1->isChecked(),
-            f().Chk_Dat_Ph2->isChecked()};
+    Settings now{{}, f().Chk_Dat_Ph1->isChecked(), f().Chk_Dat_Ph2->isChecked()};
+    for (std::size_t i = 0; i < kSettingsFields.size(); ++i)
+      now.values[i] = s().*kSettingsFields[i].setting;
+    return now;
   }
 
   // The settings, the hourglass flag, the normalised field texts and the new game's display.
@@ -79,12 +54,11 @@ class Presets : public ClockTest {
     EXPECT_EQ(now.carry1, e.carry1);
     EXPECT_EQ(now.carry2, e.carry2);
     EXPECT_EQ(s().Sanduhr_aktiv, e.values[11] > 0 ? 1 : 0);
-    const auto edits = fields();
-    for (std::size_t i = 0; i < edits.size(); ++i) {
-      const bool moveCount = i < 9 && i % 3 == 0;
-      EXPECT_EQ(edits[i]->text(),
-                moveCount ? QString::number(e.values[i]) : minutesText(e.values[i]))
-          << edits[i]->objectName().toStdString();
+    for (std::size_t i = 0; i < kSettingsFields.size(); ++i) {
+      const TEdit* edit = f().*kSettingsFields[i].edit;
+      const bool moveCount = kSettingsFields[i].kind == FieldKind::Zuege;
+      EXPECT_EQ(edit->text(), moveCount ? QString::number(e.values[i]) : minutesText(e.values[i]))
+          << edit->objectName().toStdString();
     }
     EXPECT_EQ(f().Lb_Zt_Ph1->Caption(), minutesText(e.values[1]));
     EXPECT_EQ(f().Lb_ZeitproZug_Wert->Caption(), minutesText(e.values[9]));

@@ -80,6 +80,7 @@ class RandomAnswers final {
 
   Rng& rng_;
   QTimer timer_;
+  BoxesExpected expected_;
 };
 
 class RandomInput : public ClockTest {

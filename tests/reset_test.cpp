@@ -59,11 +59,6 @@ class Reset : public ClockTest {
     EXPECT_EQ(answers.titles(), QStringList{"Sicherheitsabfrage"});
     windowManagerReturnsFocus();
   }
-  // On a desktop the window manager activates the window again when a box closes.
-  void windowManagerReturnsFocus() {
-    f().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f()));
-  }
   // A game under way: White, Black and White again have pressed, and time has passed.
   void playAFewMoves() {
     move();

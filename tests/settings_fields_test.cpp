@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "settings/settings_fields.h"
 #include "support/clock_fixture.h"
 
 namespace {
@@ -34,16 +35,7 @@ class SettingsFields : public ClockTest {
   }
 
   // The fields in the order of their arrow-key chain.
-  TEdit* field(int i) {
-    const std::array<TEdit*, kFields> chain = {
-        f().Ed_Zuege__Vorgabe_Ph_1,    f().Ed_Zeit_erlaubt_Ph1,
-        f().Ed_Inkrement_Ph_1,         f().Ed_Zuege_Vorgabe_Ph_2,
-        f().Ed_Zeit_erlaubt_Ph2,       f().Ed_Inkrement_Ph_2,
-        f().Ed_Zuege_Vorgabe_Ph_3,     f().Ed_Zeit_erlaubt_Ph3,
-        f().Ed_Inkrement_Ph_3,         f().Ed_Zeit__pro_Einzelzug_vorgegeben,
-        f().Ed_Bronstein__Zeitvorgabe, f().Ed_Sanduhr__Zeitvorgabe};
-    return chain.at(std::size_t(i));
-  }
+  TEdit* field(int i) { return f().*kSettingsFields.at(std::size_t(i)).edit; }
   static QWidget* focused() { return QApplication::focusWidget(); }
   int focusedIndex() {
     for (int i = 0; i < kFields; ++i)
@@ -58,17 +50,6 @@ class SettingsFields : public ClockTest {
     for (int steps = 0; steps < kFields && focusedIndex() != i; ++steps)
       keyToFocus(focusedIndex() < i ? Qt::Key_Down : Qt::Key_Up);
     ASSERT_EQ(focusedIndex(), i);
-  }
-
-  // Empties the focused field with Backspace and types the text.
-  void retype(const QString& text) {
-    auto* edit = qobject_cast<TEdit*>(focused());
-    ASSERT_NE(edit, nullptr);
-    keyToFocus(Qt::Key_End);
-    for (int guard = 0; guard < 64 && !edit->text().isEmpty(); ++guard)
-      keyToFocus(Qt::Key_Backspace);
-    ASSERT_EQ(edit->text(), "");
-    typeToFocus(text);
   }
 
   bool pageOpen() {

@@ -13,12 +13,6 @@ QWidget* focused() {
 // Opening and closing the settings page, and the keys while it is shown.
 class SettingsPage : public ClockTest {
  protected:
-  void click(QWidget* w) {
-    const QPoint p = w->mapTo(form_.get(), w->rect().center());
-    ASSERT_EQ(f().childAt(p), w) << w->objectName().toStdString() << " is covered";
-    QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, Qt::NoModifier, p);
-  }
-
   // The page as it must look right after opening, whatever the view was.
   void expectOpen(int windowLeft) {
     EXPECT_EQ(geo(&f()), std::to_string(windowLeft) + ",20 640x712");
@@ -43,11 +37,6 @@ class SettingsPage : public ClockTest {
   static void typeKey(Qt::Key k) {
     QTest::keyPress(focused(), k);
     QTest::keyRelease(focused(), k);
-  }
-
-  void windowManagerReturnsFocus() {
-    f().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f()));
   }
 };
 

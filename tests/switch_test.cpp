@@ -13,17 +13,6 @@ const QString kBlackCaption = QStringLiteral("am Zug ist Schwarz -> weiter mit [
 // The standard switch and the clock ticks, driven by the space bar and by fired timer ticks.
 class StandardSwitch : public ClockTest {
  protected:
-  // Types the given settings fields and reads all settings, which also prepares a new game.
-  void settings(std::initializer_list<std::pair<TEdit*, const char*>> fields) {
-    for (const auto& [edit, text] : fields)
-      edit->setText(QString::fromUtf8(text));
-    f().Alle_Vorgaben_einlesen();
-  }
-  // The player to move thinks for `seconds`.
-  void think(int seconds) {
-    tick(f().Time_gesamt, seconds);
-    tick(f().Timer_zug, seconds);
-  }
   MoveRecord lastRecord() { return parseRecord(f().ListBx->Line(f().ListBx->Count() - 1)); }
 };
 

@@ -12,12 +12,6 @@ const QString kRestoreNotice =
 // Take-back: the panel opened with R, a history line chosen with the mouse, the game restored.
 class TakeBack : public ClockTest {
  protected:
-  void click(QWidget* w, QPoint at) {
-    const QPoint p = w->mapTo(form_.get(), at);
-    ASSERT_EQ(f().childAt(p), w) << w->objectName().toStdString() << " is covered";
-    QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, Qt::NoModifier, p);
-  }
-  void click(QWidget* w) { click(w, w->rect().center()); }
   void chooseLine(int row) {
     QListWidget* list = f().ListBo;
     QListWidgetItem* item = list->item(row);
@@ -31,14 +25,6 @@ class TakeBack : public ClockTest {
     click(f().Bt_Spiel_zuruecksetzen);
     windowManagerReturnsFocus();
     return answers.texts().value(0);
-  }
-  void windowManagerReturnsFocus() {
-    f().activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&f()));
-  }
-  void think(int seconds) {
-    tick(f().Time_gesamt, seconds);
-    tick(f().Timer_zug, seconds);
   }
   MoveRecord record(int i) { return parseRecord(f().ListBx->Line(i)); }
   bool panelShown() {

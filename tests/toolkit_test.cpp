@@ -116,6 +116,7 @@ class BoxProbe final {
     QAbstractButton* button = box->button(answer_);
     (button ? button : box->buttons().value(0))->click();
   }
+  BoxesExpected expected_;
   QMessageBox::StandardButton answer_;
   QList<SeenBox> seen_;
   QTimer timer_;

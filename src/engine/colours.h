@@ -2,9 +2,11 @@
 
 #include "toolkit/colors.h"
 
-// Colours the clock paints to show its state.
-inline constexpr TColor kFormColorIdle = 0x0F0F29;  // after a reset
-inline constexpr TColor kFormColorWhiteToMove = 0x3C0608;
-inline constexpr TColor kFormColorBlackToMove = 0x210506;
-inline constexpr TColor kGelbDesign = 0x8CEFEF;  // frame of the faces after a pause
-inline constexpr TColor kBronsteinIdle = 0x97D297;
+// Colours the clock paints to show its state, as #RRGGBB.
+inline constexpr TColor kFormColorIdle = fromRgb(0x290F0F);  // the design's, and after a reset
+inline constexpr TColor kFormColorWhiteToMove = fromRgb(0x08063C);
+inline constexpr TColor kFormColorBlackToMove = fromRgb(0x060521);
+inline constexpr TColor kGelbDesign = fromRgb(0xEFEF8C);  // frame of the faces, again after a pause
+inline constexpr TColor kBronsteinIdle = fromRgb(0x97D297);
+inline constexpr TColor kSanduhrIdle = fromRgb(0xBFFF36);  // the hourglass field once read
+inline constexpr TColor kTimeUsedUpColor = clRed;          // side panels of a used-up time

@@ -11,7 +11,3 @@ inline std::int32_t wrapAdd(std::int32_t a, std::int32_t b) {
 inline std::int32_t wrapSub(std::int32_t a, std::int32_t b) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
 }
-
-inline std::int32_t wrapMul(std::int32_t a, std::int32_t b) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
-}

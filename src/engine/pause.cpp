@@ -1,4 +1,6 @@
 #include "engine/colours.h"
+#include "toolkit/controls.h"
+#include "toolkit/timer.h"
 #include "window/unit_Schach2.h"
 
 void TForm2::Bt_PauseClick() {

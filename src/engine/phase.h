@@ -2,8 +2,22 @@
 
 #include <cstdint>
 
+struct Spielstand;
+
 // Phase of move number n with the phase move counts z1, z2, z3: 1 to 3, or 4 once all phases
 // are passed. The tests run in order and a later one overrides an earlier one; if none holds,
 // the current phase stays. Sums wrap like the clock's 32-bit integers.
 std::int32_t phaseOfMove(std::int32_t n, std::int32_t z1, std::int32_t z2, std::int32_t z3,
                          std::int32_t current);
+
+// The increment of phase 1 to 3; none in phase 4 or any other.
+std::int32_t incrementOf(const Spielstand& s, std::int32_t phase);
+
+// Adds seconds to a side's remaining time and to its allowance, wrapping.
+void credit(std::int32_t& rest, std::int32_t& erlaubt, std::int32_t seconds);
+
+// Time and allowance of one side at the start of its own move n: the first move, the first
+// move of phase 2 or 3 (added with carry-over, else set), or a move after the last phase (999).
+// Other moves leave both as they are.
+void grantPhaseTime(const Spielstand& s, std::int32_t n, bool carry2, bool carry3,
+                    std::int32_t& rest, std::int32_t& erlaubt);

@@ -1,6 +1,8 @@
 #include "engine/colours.h"
 #include "toolkit/boxes.h"
 #include "toolkit/compose.h"
+#include "toolkit/controls.h"
+#include "toolkit/timer.h"
 #include "window/parking.h"
 #include "window/unit_Schach2.h"
 

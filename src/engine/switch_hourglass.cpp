@@ -1,4 +1,5 @@
 #include "engine/int32.h"
+#include "toolkit/controls.h"
 #include "window/unit_Schach2.h"
 
 // The switch in hourglass mode: no phases, increments or carry-over; both sides start with the
@@ -7,18 +8,18 @@ void TForm2::Start_Butt_Sanduhr() {
   Spielstand& s = S();
   if (acceptSwitchPress()) {
     if (s.Am_Zug == 0) {
-      s.Am_Zug = 2;
+      s.Am_Zug = kSchwarz;
       s.Rest_weiss = s.Rest_schwarz = s.Sanduhr_Zeit;
     }
-    s.Am_Zug = s.Am_Zug == 2 ? 1 : 2;
+    s.Am_Zug = s.Am_Zug == kSchwarz ? kWeiss : kSchwarz;
     startClocks();
-    if (s.Am_Zug == 1) {
-      showSideToMove(1);
+    if (s.Am_Zug == kWeiss) {
+      showSideToMove(kWeiss);
       s.Zugnummer = wrapAdd(s.Zugnummer, 1);
       if (s.Zugnummer != 1) s.Zuege_schwarz = wrapAdd(s.Zuege_schwarz, 1);
       Lb_maxzug->setCaption(QStringLiteral("--"));
     } else {
-      showSideToMove(2);
+      showSideToMove(kSchwarz);
       s.Zuege_weiss = wrapAdd(s.Zuege_weiss, 1);
     }
     showMoveCounters();

@@ -2,53 +2,9 @@
 #include "engine/int32.h"
 #include "engine/phase.h"
 #include "toolkit/boxes.h"
+#include "toolkit/controls.h"
+#include "toolkit/timer.h"
 #include "window/unit_Schach2.h"
-
-namespace {
-constexpr std::int32_t kAfterLastPhase = 999;
-
-// The increment of phase 1 to 3; none in phase 4.
-std::int32_t incrementOf(const Spielstand& s, std::int32_t phase) {
-  switch (phase) {
-    case 1:
-      return s.Inkrement_Ph1;
-    case 2:
-      return s.Inkrement_Ph2;
-    case 3:
-      return s.Inkrement_Ph3;
-    default:
-      return 0;
-  }
-}
-
-void credit(std::int32_t& rest, std::int32_t& erlaubt, std::int32_t seconds) {
-  rest = wrapAdd(rest, seconds);
-  erlaubt = wrapAdd(erlaubt, seconds);
-}
-
-// Time and allowance of one side at the start of its own move n: the first move, the first
-// move of phase 2 or 3 (added with carry-over, else set), or a move after the last phase.
-void grantPhaseTime(const Spielstand& s, std::int32_t n, bool carry2, bool carry3,
-                    std::int32_t& rest, std::int32_t& erlaubt) {
-  const std::int32_t end1 = s.Zuege_Ph1;
-  const std::int32_t end2 = wrapAdd(end1, s.Zuege_Ph2);
-  const std::int32_t end3 = wrapAdd(end2, s.Zuege_Ph3);
-  if (n == 1) rest = erlaubt = s.Zeit_Ph1;
-  if (n == wrapAdd(end1, 1)) {
-    if (carry2)
-      credit(rest, erlaubt, s.Zeit_Ph2);
-    else
-      rest = erlaubt = s.Zeit_Ph2;
-  }
-  if (n == wrapAdd(end2, 1)) {
-    if (carry3)
-      credit(rest, erlaubt, s.Zeit_Ph3);
-    else
-      rest = erlaubt = s.Zeit_Ph3;
-  }
-  if (n > end3) rest = erlaubt = kAfterLastPhase;
-}
-}  // namespace
 
 void TForm2::BtStartClick() {
   if (S().Sanduhr_aktiv != 0)
@@ -62,10 +18,10 @@ void TForm2::BtStartClick() {
 void TForm2::Start_Button() {
   Spielstand& s = S();
   if (acceptSwitchPress()) {
-    if (s.Am_Zug == 0) s.Am_Zug = 2;
-    s.Am_Zug = s.Am_Zug == 2 ? 1 : 2;
+    if (s.Am_Zug == 0) s.Am_Zug = kSchwarz;
+    s.Am_Zug = s.Am_Zug == kSchwarz ? kWeiss : kSchwarz;
     startClocks();
-    if (s.Am_Zug == 1)
+    if (s.Am_Zug == kWeiss)
       switchToWhite();
     else
       switchToBlack();
@@ -89,7 +45,7 @@ void TForm2::switchToWhite() {
     s.Erlaubt_schwarz = s.Rest_schwarz = wrapSub(s.Zeit_Ph1, s.Inkrement_Ph1);
   else
     s.Zuege_schwarz = wrapAdd(s.Zuege_schwarz, 1);
-  showSideToMove(1);
+  showSideToMove(kWeiss);
   Lb_maxzug->setCaption(QStringLiteral("--"));
   // Black's increment for the move just completed is that of the new move's phase.
   if (s.Spielphase >= 1 && s.Spielphase <= 3) {
@@ -105,7 +61,7 @@ void TForm2::switchToWhite() {
 void TForm2::switchToBlack() {
   Spielstand& s = S();
   s.Zuege_weiss = wrapAdd(s.Zuege_weiss, 1);
-  showSideToMove(2);
+  showSideToMove(kSchwarz);
   // White's increment is that of the phase of the move White has just completed.
   if (s.Spielphase >= 1 && s.Spielphase <= 3)
     credit(s.Rest_weiss, s.Erlaubt_weiss, incrementOf(s, s.Spielphase));
@@ -141,7 +97,7 @@ void TForm2::startClocks() {
 
 // Colours and captions that show who is to move; the mover's per-move time starts at 0.
 void TForm2::showSideToMove(std::int32_t side) {
-  const bool white = side == 1;
+  const bool white = side == kWeiss;
   S().Am_Zug = side;
   setFormColor(white ? kFormColorWhiteToMove : kFormColorBlackToMove);
   setFontColor(Lb_Spielzeit_aktuell_proZug_weiss, white ? clBlue : clGray);

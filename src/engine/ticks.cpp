@@ -1,5 +1,7 @@
 #include "engine/colours.h"
 #include "engine/int32.h"
+#include "toolkit/controls.h"
+#include "toolkit/timer.h"
 #include "window/parking.h"
 #include "window/unit_Schach2.h"
 
@@ -12,12 +14,12 @@ void TForm2::Time_gesamtTimer() {
   Spielstand& s = S();
   s.Spieldauer = wrapAdd(s.Spieldauer, 1);
   if (s.Bronstein_Rest <= 0) {
-    if (s.Am_Zug == 1) {
+    if (s.Am_Zug == kWeiss) {
       s.Gesamt_weiss = wrapAdd(s.Gesamt_weiss, 1);
       s.Rest_weiss = wrapSub(s.Rest_weiss, 1);
       if (s.Sanduhr_aktiv == 1) s.Rest_schwarz = wrapAdd(s.Rest_schwarz, 1);
     }
-    if (s.Am_Zug == 2) {
+    if (s.Am_Zug == kSchwarz) {
       s.Gesamt_schwarz = wrapAdd(s.Gesamt_schwarz, 1);
       s.Rest_schwarz = wrapSub(s.Rest_schwarz, 1);
       if (s.Sanduhr_aktiv == 1) s.Rest_weiss = wrapAdd(s.Rest_weiss, 1);
@@ -30,8 +32,8 @@ void TForm2::Time_gesamtTimer() {
 void TForm2::Timer_zugTimer() {
   Spielstand& s = S();
   if (s.Bronstein_Rest <= 0) {
-    if (s.Am_Zug == 1) s.Zugzeit_weiss = wrapAdd(s.Zugzeit_weiss, 1);
-    if (s.Am_Zug == 2) s.Zugzeit_schwarz = wrapAdd(s.Zugzeit_schwarz, 1);
+    if (s.Am_Zug == kWeiss) s.Zugzeit_weiss = wrapAdd(s.Zugzeit_weiss, 1);
+    if (s.Am_Zug == kSchwarz) s.Zugzeit_schwarz = wrapAdd(s.Zugzeit_schwarz, 1);
   }
   Zeiten_inString_zur_Laufzeit_Auswerten_Anzeigen();
   Kleine_rote_Einzelzugwarnung();
@@ -113,10 +115,10 @@ void TForm2::Zeiten_inString_zur_Laufzeit_Auswerten_Anzeigen() {
 void TForm2::Farbwarnung_anzeigen() {
   const Spielstand& s = S();
   if (s.Zuege_schwarz <= 0) return;
-  const TColor white = s.Rest_weiss <= 0 ? clRed : clWhite;
+  const TColor white = s.Rest_weiss <= 0 ? kTimeUsedUpColor : clWhite;
   setColor(Pn_Weiss_Mitte, white);
   setColor(Pn_WeissBig_oben, white);
-  const TColor black = s.Rest_schwarz <= 0 ? clRed : clSilver;
+  const TColor black = s.Rest_schwarz <= 0 ? kTimeUsedUpColor : clSilver;
   setColor(Pn_Schwarz_Mitte, black);
   setColor(Pn_SchwarzBig_oben, black);
 }

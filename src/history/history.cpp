@@ -1,4 +1,5 @@
 #include "history/move_record.h"
+#include "toolkit/controls.h"
 #include "window/unit_Schach2.h"
 
 // Appends the record of the state after a press of start, and its history line.

@@ -1,5 +1,7 @@
 #include "engine/int32.h"
 #include "toolkit/boxes.h"
+#include "toolkit/controls.h"
+#include "toolkit/timer.h"
 #include "window/parking.h"
 #include "window/unit_Schach2.h"
 
@@ -30,14 +32,14 @@ void TForm2::Bt_Spiel_zuruecksetzenClick() {
   S().Pause_aktiv = 0;
   const std::int32_t recordedSide = S().Am_Zug;
   const QString side =
-      recordedSide == 1 ? QStringLiteral("Weiß zieht!") : QStringLiteral("Schwarz zieht!");
+      recordedSide == kWeiss ? QStringLiteral("Weiß zieht!") : QStringLiteral("Schwarz zieht!");
   QString time;
   Sek_Anzeige(S().Spieldauer, time);
   BtStart->setText(side + QStringLiteral("  -> [Leertaste]"));
   ShowMessage(QStringLiteral("Setzen Sie nun das Spiel mit der Leertaste fort!\r\n\r\n") + side +
               QStringLiteral("    Zug: ") + QString::number(S().Zugnummer) +
               QStringLiteral(" -> Zeit: ") + time);
-  S().Am_Zug = recordedSide == 1 ? 2 : 1;
+  S().Am_Zug = recordedSide == kWeiss ? kSchwarz : kWeiss;
 }
 
 void TForm2::Bt_Info_Ende1Click() {

@@ -1,23 +1,20 @@
+#include "settings/settings_fields.h"
+
+#include "engine/colours.h"
+#include "toolkit/controls.h"
 #include "toolkit/convert.h"
 #include "window/unit_Schach2.h"
 
-namespace {
-constexpr TColor kSanduhrIdle = 0x36FFBF;
-constexpr int kFieldCount = 12;
-
-// Fields 0, 3 and 6 of the chain hold move counts; the others are time fields, of which the
-// phase times and the three single fields accept a colon.
-bool isMoveCount(int i) {
-  return i < 9 && i % 3 == 0;
-}
-bool acceptsColon(int i) {
-  return i >= 9 || i % 3 == 1;
-}
-}  // namespace
+const std::array<SettingsField, kSettingsFieldCount> kSettingsFields = {{
+#define ZW_FIELD_ROW(F, Kind, Setting, Idle) \
+  {&TForm2::F, FieldKind::Kind, &Spielstand::Setting, Idle},
+    ZW_SETTINGS_FIELDS(ZW_FIELD_ROW)
+#undef ZW_FIELD_ROW
+}};
 
 // --- the sixty handlers, each handing its field's place in the chain to a shared body ---
 
-#define ZW_DEFINE_FIELD_HANDLERS(F)      \
+#define ZW_DEFINE_FIELD_HANDLERS(F, ...) \
   void TForm2::F##Enter() {              \
     fieldEnter(fieldIndex(F));           \
   }                                      \
@@ -37,7 +34,7 @@ ZW_SETTINGS_FIELDS(ZW_DEFINE_FIELD_HANDLERS)
 #undef ZW_DEFINE_FIELD_HANDLERS
 
 void TForm2::bindSettingsFieldHandlers() {
-#define ZW_BIND_FIELD(F)                                    \
+#define ZW_BIND_FIELD(F, ...)                               \
   F->OnEnter = [this] { F##Enter(); };                      \
   F->OnExit = [this] { F##Exit(); };                        \
   F->OnKeyDown = [this](Word& Key) { F##KeyDown(Key); };    \
@@ -49,18 +46,11 @@ void TForm2::bindSettingsFieldHandlers() {
 
 namespace {
 TEdit* chainField(const TForm2& f, int i) {
-  TEdit* const chain[kFieldCount] = {
-#define ZW_FIELD_ENTRY(F) f.F,
-      ZW_SETTINGS_FIELDS(ZW_FIELD_ENTRY)
-#undef ZW_FIELD_ENTRY
-  };
-  return chain[i];
+  return f.*kSettingsFields[std::size_t(i)].edit;
 }
 
-int indexInChain(const TForm2& f, const TEdit* edit) {
-  for (int i = 0; i < kFieldCount; ++i)
-    if (chainField(f, i) == edit) return i;
-  Q_UNREACHABLE();
+bool isMoveCount(int i) {
+  return kSettingsFields[std::size_t(i)].kind == FieldKind::Zuege;
 }
 
 void confirmMoveCount(TEdit* edit) {
@@ -70,7 +60,9 @@ void confirmMoveCount(TEdit* edit) {
 }  // namespace
 
 int TForm2::fieldIndex(const TEdit* edit) const {
-  return indexInChain(*this, edit);
+  for (int i = 0; i < kSettingsFieldCount; ++i)
+    if (chainField(*this, i) == edit) return i;
+  Q_UNREACHABLE();
 }
 
 void TForm2::fieldEnter(int i) {
@@ -90,8 +82,8 @@ void TForm2::fieldKeyDown(int, Word& Key) {
 // Only digits, backspace, delete and, where a time is typed in minutes, the colon.
 void TForm2::fieldKeyPress(int i, QChar& Key) {
   const char16_t c = Key.unicode();
-  const bool passes =
-      (c >= u'0' && c <= u'9') || c == 8 || c == 127 || (c == u':' && acceptsColon(i));
+  const bool colon = c == u':' && acceptsColon(kSettingsFields[std::size_t(i)].kind);
+  const bool passes = (c >= u'0' && c <= u'9') || c == 8 || c == 127 || colon;
   if (!passes) Key = QChar(0);
 }
 
@@ -103,7 +95,7 @@ void TForm2::fieldKeyUp(int i, Word& Key) {
     Bt_Zeitvorgaben_Ende->setFocus(Qt::OtherFocusReason);
     Key = 0;
   }
-  if (Key == VK_DOWN && i + 1 < kFieldCount) {
+  if (Key == VK_DOWN && i + 1 < kSettingsFieldCount) {
     chainField(*this, i + 1)->setFocus(Qt::OtherFocusReason);
     Key = 0;
   }
@@ -113,61 +105,64 @@ void TForm2::fieldKeyUp(int i, Word& Key) {
   }
 }
 
-void TForm2::evaluateTimeField(TEdit* edit, std::int32_t& setting, TColor idle) {
+// Reads a time field into its setting through the time text and gives it its idle colour.
+void TForm2::evaluateTimeField(TEdit* TForm2::*edit) {
+  const SettingsField& field = kSettingsFields[std::size_t(fieldIndex(this->*edit))];
   Spielstand& s = S();
-  s.Eingabe_Text = edit->text();
+  TEdit* const e = this->*edit;
+  s.Eingabe_Text = e->text();
   Zeit_Input(s.Eingabe_Text, s.Eingabe_Sek);
-  edit->setText(s.Eingabe_Text);
-  setting = s.Eingabe_Sek;
-  setColor(edit, idle);
+  e->setText(s.Eingabe_Text);
+  s.*field.setting = s.Eingabe_Sek;
+  setColor(e, field.idle);
+  // The hourglass allowance also switches hourglass mode.
+  if (field.setting == &Spielstand::Sanduhr_Zeit) s.Sanduhr_aktiv = s.Sanduhr_Zeit > 0 ? 1 : 0;
+}
+
+// A move count is converted as typed; a time field is evaluated.
+void TForm2::readSettingsField(int i) {
+  const SettingsField& field = kSettingsFields[std::size_t(i)];
+  if (field.kind == FieldKind::Zuege)
+    S().*field.setting = StrToInt((this->*field.edit)->text());
+  else
+    evaluateTimeField(field.edit);
 }
 
 void TForm2::Proc_Zeit_erlaubt_Ph1() {
-  evaluateTimeField(Ed_Zeit_erlaubt_Ph1, S().Zeit_Ph1, clYellow);
+  evaluateTimeField(&TForm2::Ed_Zeit_erlaubt_Ph1);
 }
 void TForm2::Proc_Zeit_erlaubt_Ph2() {
-  evaluateTimeField(Ed_Zeit_erlaubt_Ph2, S().Zeit_Ph2, clYellow);
+  evaluateTimeField(&TForm2::Ed_Zeit_erlaubt_Ph2);
 }
 void TForm2::Proc_Zeit_erlaubt_Ph3() {
-  evaluateTimeField(Ed_Zeit_erlaubt_Ph3, S().Zeit_Ph3, clYellow);
+  evaluateTimeField(&TForm2::Ed_Zeit_erlaubt_Ph3);
 }
 void TForm2::Proc_Inkrement_Ph_1() {
-  evaluateTimeField(Ed_Inkrement_Ph_1, S().Inkrement_Ph1, clYellow);
+  evaluateTimeField(&TForm2::Ed_Inkrement_Ph_1);
 }
 void TForm2::Proc_Inkrement_Ph_2() {
-  evaluateTimeField(Ed_Inkrement_Ph_2, S().Inkrement_Ph2, clYellow);
+  evaluateTimeField(&TForm2::Ed_Inkrement_Ph_2);
 }
 void TForm2::Proc_Inkrement_Ph_3() {
-  evaluateTimeField(Ed_Inkrement_Ph_3, S().Inkrement_Ph3, clYellow);
+  evaluateTimeField(&TForm2::Ed_Inkrement_Ph_3);
 }
-
 void TForm2::Proc_Zeit_pro_Einzelzug_vorgegeben() {
-  evaluateTimeField(Ed_Zeit__pro_Einzelzug_vorgegeben, S().Einzelzug_Zeit, clYellow);
+  evaluateTimeField(&TForm2::Ed_Zeit__pro_Einzelzug_vorgegeben);
 }
-
 void TForm2::Proc_Bronstein_Zeit() {
-  evaluateTimeField(Ed_Bronstein__Zeitvorgabe, S().Bronstein_Zeit, clYellow);
+  evaluateTimeField(&TForm2::Ed_Bronstein__Zeitvorgabe);
 }
-
 void TForm2::Proc_Sanduhr_Zeit() {
-  evaluateTimeField(Ed_Sanduhr__Zeitvorgabe, S().Sanduhr_Zeit, kSanduhrIdle);
-  S().Sanduhr_aktiv = S().Sanduhr_Zeit > 0 ? 1 : 0;
+  evaluateTimeField(&TForm2::Ed_Sanduhr__Zeitvorgabe);
 }
 
-// The only road from the settings fields into the game state. A field that cannot be converted
-// stops the reading there: earlier settings keep their new values and no reset follows.
+// The only road from the settings fields into the game state, kind after kind. A field that
+// cannot be converted stops the reading there: earlier settings keep their new values and no
+// reset follows.
 void TForm2::Alle_Vorgaben_einlesen() {
-  Proc_Zeit_pro_Einzelzug_vorgegeben();
-  Proc_Bronstein_Zeit();
-  Proc_Sanduhr_Zeit();
-  S().Zuege_Ph1 = StrToInt(Ed_Zuege__Vorgabe_Ph_1->text());
-  S().Zuege_Ph2 = StrToInt(Ed_Zuege_Vorgabe_Ph_2->text());
-  S().Zuege_Ph3 = StrToInt(Ed_Zuege_Vorgabe_Ph_3->text());
-  Proc_Zeit_erlaubt_Ph1();
-  Proc_Zeit_erlaubt_Ph2();
-  Proc_Zeit_erlaubt_Ph3();
-  Proc_Inkrement_Ph_1();
-  Proc_Inkrement_Ph_2();
-  Proc_Inkrement_Ph_3();
+  for (FieldKind kind :
+       {FieldKind::Einzelwert, FieldKind::Zuege, FieldKind::Zeit, FieldKind::Inkrement})
+    for (int i = 0; i < kSettingsFieldCount; ++i)
+      if (kSettingsFields[std::size_t(i)].kind == kind) readSettingsField(i);
   Voreinstellungsparameter_zu_Spielbeginn_zeigen_und_zuweisen();
 }

@@ -1,3 +1,4 @@
+#include "toolkit/timer.h"
 #include "window/unit_Schach2.h"
 
 namespace {

@@ -21,6 +21,10 @@ inline constexpr Word VK_RIGHT = 0x27;
 inline constexpr Word VK_DOWN = 0x28;
 inline constexpr Word VK_DELETE = 0x2E;
 inline constexpr Word VK_F1 = 0x70;
+inline constexpr Word VK_F2 = 0x71;
+inline constexpr Word VK_F3 = 0x72;
+inline constexpr Word VK_F8 = 0x77;
+inline constexpr Word VK_F9 = 0x78;
 
 // The virtual-key code of a Qt key; 0 for keys the clock has no code for.
 Word vkFromQtKey(int qtKey);

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/colours.h"
 #include "toolkit/compose.h"
 
 // The main window's design: the clock face, the side clocks, the info and take-back panels and
@@ -15,4 +16,4 @@ inline constexpr int kForm2Left = 399;
 inline constexpr int kForm2Top = 67;
 inline constexpr int kForm2Width = 888;
 inline constexpr int kForm2Height = 774;
-inline constexpr TColor kForm2Color = fromRgb(0x290F0F);
+inline constexpr TColor kForm2Color = kFormColorIdle;

@@ -24,7 +24,7 @@ constexpr ComponentRow kRows[] = {
   {Kind::Panel, "Lb_Vorgabe1", "Form2", 184, 24, 640, 712, clSilver, "", {}, 0},
 
   // children of Pn_Haupt
-  {Kind::Panel, "Pn_gelb", "Pn_Haupt", 8, 88, 346, 152, fromRgb(0xEFEF8C), "", {}, 0},
+  {Kind::Panel, "Pn_gelb", "Pn_Haupt", 8, 88, 346, 152, kGelbDesign, "", {}, 0},
   {Kind::Panel, "Pn_Vorgabe_Anzeige", "Pn_Haupt", 8, 244, 346, 112, clMoneyGreen, "", {}, 0},
   {Kind::Panel, "Pn_buttns", "Pn_Haupt", 8, 360, 346, 82, clMoneyGreen, "", {}, 0},
   {Kind::Panel, "Pn_Spieldauer_gesamt_gross", "Pn_Haupt", 8, 46, 346, 37, clMoneyGreen, "", {}, 0},
@@ -98,8 +98,8 @@ constexpr ComponentRow kRows[] = {
   {Kind::Label, "Lb_R_Ph2", "Pn_Vorgabe_Anzeige", 160, 92, 0, 0, clNone, "", {}, 0},
   {Kind::Label, "Lb_R_Ph3", "Pn_Vorgabe_Anzeige", 210, 92, 0, 0, clNone, "", {}, 0},
   {Kind::Label, "Lb_ZeitproZug_Wert", "Pn_Vorgabe_Anzeige", 280, 7, 0, 0, clNone, "", {clBlue, 0, fsBold}, 0},
-  {Kind::Panel, "Pn_Bronstein", "Pn_Vorgabe_Anzeige", 264, 47, 55, 49, fromRgb(0x97D297), "", {}, 0},
-  {Kind::Label, "Lb_PH_4", "Pn_Vorgabe_Anzeige", 264, 28, 0, 0, fromRgb(0x97D297), "Bronstein", {clNone, 0, fsUnderline}, 0},
+  {Kind::Panel, "Pn_Bronstein", "Pn_Vorgabe_Anzeige", 264, 47, 55, 49, kBronsteinIdle, "", {}, 0},
+  {Kind::Label, "Lb_PH_4", "Pn_Vorgabe_Anzeige", 264, 28, 0, 0, kBronsteinIdle, "Bronstein", {clNone, 0, fsUnderline}, 0},
   {Kind::Panel, "Pn_Sanduhr", "Pn_Vorgabe_Anzeige", 312, 24, 339, 114, fromRgb(0xC9E66F), "", {}, 0},
 
   // children of Pn_Bronstein

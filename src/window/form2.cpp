@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QWindow>
 
+#include "toolkit/controls.h"
 #include "toolkit/convert.h"
+#include "toolkit/timer.h"
 #include "window/accessibility.h"
 #include "window/composition.h"
 #include "window/unit_Schach2.h"

@@ -1,4 +1,5 @@
 #include "toolkit/boxes.h"
+#include "toolkit/controls.h"
 #include "window/unit_Schach2.h"
 
 // The key table, tested in its order; every key is consumed, also those without an action.
@@ -25,16 +26,16 @@ void TForm2::FormKeyDown(Word& Key) {
     case VK_F1:
       Normalzeit();
       break;
-    case VK_F1 + 1:
+    case VK_F2:
       Rasend_Schnell();
       break;
-    case VK_F1 + 2:
+    case VK_F3:
       Schnell_();
       break;
-    case VK_F1 + 7:
+    case VK_F8:
       Zugfolge__schnell();
       break;
-    case VK_F1 + 8:
+    case VK_F9:
       Zugfolge___schnell_aus();
       break;
     case VK_ESCAPE:

@@ -5,29 +5,38 @@
 #include <memory>
 
 #include "engine/spielstand.h"
+#include "settings/preset.h"
 #include "toolkit/colors.h"
-#include "toolkit/controls.h"
 #include "toolkit/keys.h"
-#include "toolkit/timer.h"
 #include "window/form2_components.h"
 
 class QWindow;
-struct Preset;
+// The controls are reached through pointers; each file includes the headers of what it uses.
+class TButton;
+class TCheckBox;
+class TComboBox;
+class TEdit;
+class TLabel;
+class TListBox;
+class TMemo;
+class TPanel;
+class TTimer;
 
-// The twelve settings fields in the order of their arrow-key chain.
-#define ZW_SETTINGS_FIELDS(X)          \
-  X(Ed_Zuege__Vorgabe_Ph_1)            \
-  X(Ed_Zeit_erlaubt_Ph1)               \
-  X(Ed_Inkrement_Ph_1)                 \
-  X(Ed_Zuege_Vorgabe_Ph_2)             \
-  X(Ed_Zeit_erlaubt_Ph2)               \
-  X(Ed_Inkrement_Ph_2)                 \
-  X(Ed_Zuege_Vorgabe_Ph_3)             \
-  X(Ed_Zeit_erlaubt_Ph3)               \
-  X(Ed_Inkrement_Ph_3)                 \
-  X(Ed_Zeit__pro_Einzelzug_vorgegeben) \
-  X(Ed_Bronstein__Zeitvorgabe)         \
-  X(Ed_Sanduhr__Zeitvorgabe)
+// The twelve settings fields in the order of their arrow-key chain: the edit, its kind, the
+// setting it feeds and its idle colour. The only list of them; everything else loops over it.
+#define ZW_SETTINGS_FIELDS(X)                                                \
+  X(Ed_Zuege__Vorgabe_Ph_1, Zuege, Zuege_Ph1, clYellow)                      \
+  X(Ed_Zeit_erlaubt_Ph1, Zeit, Zeit_Ph1, clYellow)                           \
+  X(Ed_Inkrement_Ph_1, Inkrement, Inkrement_Ph1, clYellow)                   \
+  X(Ed_Zuege_Vorgabe_Ph_2, Zuege, Zuege_Ph2, clYellow)                       \
+  X(Ed_Zeit_erlaubt_Ph2, Zeit, Zeit_Ph2, clYellow)                           \
+  X(Ed_Inkrement_Ph_2, Inkrement, Inkrement_Ph2, clYellow)                   \
+  X(Ed_Zuege_Vorgabe_Ph_3, Zuege, Zuege_Ph3, clYellow)                       \
+  X(Ed_Zeit_erlaubt_Ph3, Zeit, Zeit_Ph3, clYellow)                           \
+  X(Ed_Inkrement_Ph_3, Inkrement, Inkrement_Ph3, clYellow)                   \
+  X(Ed_Zeit__pro_Einzelzug_vorgegeben, Einzelwert, Einzelzug_Zeit, clYellow) \
+  X(Ed_Bronstein__Zeitvorgabe, Einzelwert, Bronstein_Zeit, clYellow)         \
+  X(Ed_Sanduhr__Zeitvorgabe, Einzelwert, Sanduhr_Zeit, kSanduhrIdle)
 
 // The main window: the whole clock. Every routine of the clock is a method of this class; the
 // bodies live in the folders of their modules.
@@ -111,11 +120,11 @@ class TForm2 final : public QWidget {
   int Doppelpunkt_Zeichen(const QString& Text, QChar Zeichen) const;
 
   // --- settings fields (settings/settings_fields.cpp) ---
-#define ZW_FIELD_HANDLERS(F)    \
-  void F##Enter();              \
-  void F##Exit();               \
-  void F##KeyDown(Word& Key);   \
-  void F##KeyPress(QChar& Key); \
+#define ZW_FIELD_HANDLERS(F, ...) \
+  void F##Enter();                \
+  void F##Exit();                 \
+  void F##KeyDown(Word& Key);     \
+  void F##KeyPress(QChar& Key);   \
   void F##KeyUp(Word& Key);
   ZW_SETTINGS_FIELDS(ZW_FIELD_HANDLERS)
 #undef ZW_FIELD_HANDLERS
@@ -145,23 +154,9 @@ class TForm2 final : public QWidget {
   void gemerkten_Spielstand_uebernehmen();
 
   // --- ready-made time controls (settings/presets.cpp) ---
-  void Bt_Zugzeit_2MinClick();
-  void Bt_Zugzeit_5MinClick();
-  void Bt_ohne_ZeitdruckClick();
-  void Bt_Fischer_langClick();
-  void Bt_Fischer_neuClick();
-  void Bt_90_plus15Click();
-  void Bt_100_plus30Click();
-  void Bt_120_60_30Click();
-  void Bt_120_60_30_15SekClick();
-  void Bt_Vorgabe7Click();
-  void Bt_Fischer_kurzClick();
-  void Bt_Blitz_3Click();
-  void Bt_Blitz_25Click();
-  void Bt_Zuege_sonstClick();
-  void Bt_BronsteinClick();
-  void Bt_Sanduhr_VorgabeClick();
-  void Bt_Sanduhr_und_BronsteinClick();
+#define ZW_PRESET_HANDLER(Button, ...) void Button##Click();
+  ZW_PRESETS(ZW_PRESET_HANDLER)
+#undef ZW_PRESET_HANDLER
 
   // --- take-back (history/take_back.cpp) ---
   void Bt_ZugruecknahmeClick();
@@ -209,7 +204,8 @@ class TForm2 final : public QWidget {
   void fieldKeyDown(int i, Word& Key);
   void fieldKeyPress(int i, QChar& Key);
   void fieldKeyUp(int i, Word& Key);
-  void evaluateTimeField(TEdit* edit, std::int32_t& setting, TColor idle);
+  void evaluateTimeField(TEdit* TForm2::*edit);
+  void readSettingsField(int i);
 
   std::unique_ptr<Spielstand> Spielstand_;
   bool activatedOnce_ = false;

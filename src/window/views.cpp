@@ -1,3 +1,4 @@
+#include "toolkit/controls.h"
 #include "toolkit/screen.h"
 #include "window/parking.h"
 #include "window/unit_Schach2.h"

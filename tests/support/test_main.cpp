@@ -3,10 +3,12 @@
 #include <QApplication>
 
 #include "app/startup.h"
+#include "support/clock_fixture.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   initApplication(app);
+  const UnexpectedBoxes unexpectedBoxes;
   return RUN_ALL_TESTS();
 }
