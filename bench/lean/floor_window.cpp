@@ -18,7 +18,7 @@ FloorWindow::FloorWindow(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("Floor"));
   resize(1366, 768);
   for (int i = 0; i < kLabels; ++i) {
-    auto* label = new QLabel(timeText(i), this);
+    auto* label = new QLabel(timeText(i * 100), this);  // none shows the time it will get
     label->move(10 + (i % kColumns) * 130, 10 + (i / kColumns) * 36);
     label->resize(120, 30);
     labels_.append(label);

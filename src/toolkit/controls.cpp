@@ -1,6 +1,7 @@
 #include "toolkit/controls.h"
 
 #include <QFocusEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -38,7 +39,20 @@ TPanel::TPanel(QWidget* parent) : QFrame(parent) {
 void TPanel::setCaption(const QString& text) {
   if (text == caption_) return;
   caption_ = text;
+  backgroundChanged();
   update();
+}
+
+bool TPanel::event(QEvent* e) {
+  if (e->type() == QEvent::DynamicPropertyChange) backgroundChanged();
+  return QFrame::event(e);
+}
+
+// With a colour the panel fills its box; its labels may then paint that colour themselves.
+void TPanel::backgroundChanged() {
+  setAttribute(Qt::WA_OpaquePaintEvent, color(this) != clNone);
+  for (QObject* child : children())
+    if (auto* label = qobject_cast<TLabel*>(child)) label->updateOpacity();
 }
 
 void TPanel::paintEvent(QPaintEvent* e) {
@@ -57,15 +71,88 @@ void TPanel::mousePressEvent(QMouseEvent* e) {
 
 // --- TLabel ---------------------------------------------------------------------------------
 
+namespace {
+const QString kSeparators = QStringLiteral(":- ");
+
+bool isAsciiDigit(QChar c) {
+  return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// The text with every digit written as 0, when it is made of digits and separators only;
+// otherwise empty.
+QString digitShape(const QString& t) {
+  QString shape = t;
+  for (QChar& c : shape) {
+    if (isAsciiDigit(c))
+      c = QLatin1Char('0');
+    else if (!kSeparators.contains(c))
+      return QString();
+  }
+  return shape;
+}
+
+// Texts of digits and separators that differ only in which digits they show.
+bool sameShape(const QString& a, const QString& b) {
+  if (a.size() != b.size() || a.isEmpty()) return false;
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    const bool digit = isAsciiDigit(a[i]);
+    if (digit != isAsciiDigit(b[i])) return false;
+    if (!digit && (a[i] != b[i] || !kSeparators.contains(a[i]))) return false;
+  }
+  return true;
+}
+
+// True when, in this font, any digit can stand for any other in a text of digits and
+// separators: the text keeps its width and its bounds. Tabular digits without kerning do.
+bool digitsInterchangeable(const QFont& font) {
+  static QHash<QString, bool> known;
+  const QString key = font.key();
+  const auto it = known.constFind(key);
+  if (it != known.cend()) return *it;
+  QString mixed;
+  for (char a = '0'; a <= '9'; ++a) {
+    for (char b = '0'; b <= '9'; ++b)
+      mixed.append(QLatin1Char(a)).append(QLatin1Char(b));
+    for (QChar separator : kSeparators)
+      mixed.append(separator).append(QLatin1Char(a)).append(separator);
+  }
+  const QFontMetrics fm(font);
+  bool alike = fm.horizontalAdvance(mixed) == fm.horizontalAdvance(digitShape(mixed));
+  const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs;
+  const QRect zeros = fm.boundingRect(QRect(), flags, QStringLiteral("00"));
+  for (char d = '1'; d <= '9' && alike; ++d) {
+    const QString digit = QString(QLatin1Char(d));
+    alike = fm.boundingRect(QRect(), flags, QStringLiteral("0") + digit) == zeros &&
+            fm.boundingRect(QRect(), flags, digit + QStringLiteral("0")) == zeros;
+  }
+  known.insert(key, alike);
+  return alike;
+}
+
+QFont withPixelSize(QFont f, int px) {
+  f.setPixelSize(px);
+  return f;
+}
+
+// Fitted pixel sizes by text shape, box and font: the same for every text of that shape.
+QHash<QString, int>& shapeFits() {
+  static QHash<QString, int> fits;
+  return fits;
+}
+}  // namespace
+
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setMargin(0);
 }
 
+// A new text of the same shape takes the same room: the label keeps its size unmeasured.
 void TLabel::setCaption(const QString& text) {
-  if (text == QLabel::text()) return;
+  const QString old = QLabel::text();
+  if (text == old) return;
+  const bool keepSize = autoSize_ && sameShape(old, text) && digitsAlike();
   setText(text);
-  if (autoSize_) adjustSize();
+  if (autoSize_ && !keepSize) adjustSize();
 }
 
 void TLabel::setFill(bool on) {
@@ -73,49 +160,140 @@ void TLabel::setFill(bool on) {
   update();
 }
 
+bool TLabel::digitsAlike() const {
+  if (digitsAlike_ < 0) digitsAlike_ = digitsInterchangeable(font());
+  return digitsAlike_ == 1;
+}
+
+QString TLabel::fitCacheKey(const QString& shape) const {
+  if (fontKey_.isEmpty()) fontKey_ = withPixelSize(font(), 1).key();
+  return shape + QLatin1Char('|') + QString::number(width()) + QLatin1Char('x') +
+         QString::number(height()) + QLatin1Char('|') + fontKey_;
+}
+
 int TLabel::fittedPixelSize() const {
   const QString t = text();
   if (t == fittedFor_ && size() == fittedBox_ && fittedPx_ > 0) return fittedPx_;
-  // Largest pixel height whose text still fits the box, by bisection.
-  QFont f = font();
-  int lo = 1;
-  int hi = qMax(2, height() * 2);
-  while (lo < hi) {
-    const int mid = (lo + hi + 1) / 2;
-    f.setPixelSize(mid);
-    const QFontMetrics fm(f);
-    if (fm.horizontalAdvance(t) <= width() && fm.height() <= height())
-      lo = mid;
-    else
-      hi = mid - 1;
+  const QString shape = digitShape(t);
+  const QString key = shape.isEmpty() ? QString() : fitCacheKey(shape);
+  int px = key.isEmpty() ? 0 : shapeFits().value(key);
+  if (px == 0) {
+    px = fitText(t);
+    if (!key.isEmpty() && digitsInterchangeable(withPixelSize(font(), px)) &&
+        digitsInterchangeable(withPixelSize(font(), px + 1)))
+      shapeFits().insert(key, px);
   }
   fittedFor_ = t;
   fittedBox_ = size();
-  fittedPx_ = lo;
-  return lo;
+  if (px != fittedPx_ || fittedFont_.pixelSize() != px) fittedFont_ = withPixelSize(font(), px);
+  fittedPx_ = px;
+  lastFittedPx_ = px;
+  return px;
+}
+
+// Largest pixel height (at least 1, at most twice the box height) whose text fits the box.
+// Width and height grow in proportion to the pixel size, so one measurement nearly finds it;
+// the neighbours then settle it.
+int TLabel::fitText(const QString& t) const {
+  const int cap = qMax(2, height() * 2);
+  const auto fits = [&](int px) {
+    const QFontMetrics fm(withPixelSize(font(), px));
+    return fm.horizontalAdvance(t) <= width() && fm.height() <= height();
+  };
+  const int guess = qBound(1, lastFittedPx_ > 0 ? lastFittedPx_ : height() * 7 / 8, cap);
+  const QFontMetrics fm(withPixelSize(font(), guess));
+  const int advance = fm.horizontalAdvance(t);
+  int px = qMin(advance > 0 ? int(qint64(width()) * guess / advance) : cap,
+                int(qint64(height()) * guess / qMax(1, fm.height())));
+  px = qBound(1, px, cap);
+  if (px == guess ? advance <= width() && fm.height() <= height() : fits(px)) {
+    while (px < cap && fits(px + 1))
+      ++px;
+  } else {
+    do {
+      --px;
+    } while (px > 1 && !fits(px));
+    px = qMax(1, px);
+  }
+  return px;
+}
+
+// A label covers its box when it has a colour, or when it lies wholly on its parent's plain
+// coloured surface with no sibling beneath it, so that it can paint that colour itself.
+bool TLabel::liesOnPlainParent() const {
+  const QWidget* parent = parentWidget();
+  if (!parent || color(this) != clNone || color(parent) == clNone) return false;
+  if (const auto* panel = qobject_cast<const TPanel*>(parent); panel && !panel->Caption().isEmpty())
+    return false;
+  const auto* frame = qobject_cast<const QFrame*>(parent);
+  const QRect surface = frame ? frame->contentsRect() : parent->rect();
+  if (!surface.contains(geometry())) return false;
+  for (const QObject* sibling : parent->children()) {
+    if (sibling == this) break;
+    const auto* w = qobject_cast<const QWidget*>(sibling);
+    if (w && !w->isHidden() && w->geometry().intersects(geometry())) return false;
+  }
+  return true;
+}
+
+void TLabel::updateOpacity() {
+  paintsParentColor_ = liesOnPlainParent();
+  setAttribute(Qt::WA_OpaquePaintEvent, paintsParentColor_ || color(this) != clNone);
+}
+
+// Labels above this one may have lain on it, or may now.
+void TLabel::siblingsAboveChanged() const {
+  if (!parentWidget()) return;
+  bool above = false;
+  for (QObject* sibling : parentWidget()->children()) {
+    if (above)
+      if (auto* label = qobject_cast<TLabel*>(sibling)) label->updateOpacity();
+    above |= sibling == this;
+  }
+}
+
+bool TLabel::event(QEvent* e) {
+  switch (e->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ParentChange:
+    case QEvent::DynamicPropertyChange:
+      updateOpacity();
+      siblingsAboveChanged();
+      break;
+    case QEvent::FontChange:
+      fontKey_.clear();
+      digitsAlike_ = -1;
+      fittedPx_ = 0;
+      break;
+    default:
+      break;
+  }
+  return QLabel::event(e);
 }
 
 void TLabel::paintEvent(QPaintEvent* e) {
-  if (!fill_) {
-    if (color(this) != clNone) {
-      QPainter p(this);
+  updateOpacity();
+  {
+    QPainter p(this);
+    if (paintsParentColor_)
+      p.fillRect(rect(), toQColor(color(parentWidget())));
+    else
       paintBackground(p, this);
-    }
-    QLabel::paintEvent(e);
-    return;
+    if (fill_) paintFitted(p);
   }
-  QPainter p(this);
-  paintBackground(p, this);
-  QFont f = font();
-  f.setPixelSize(fittedPixelSize());
-  p.setFont(f);
-  p.setPen(palette().color(QPalette::WindowText));
-  p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, text());
+  if (!fill_) QLabel::paintEvent(e);
 }
 
-void TLabel::resizeEvent(QResizeEvent* e) {
-  QLabel::resizeEvent(e);
-  fittedPx_ = 0;
+void TLabel::paintFitted(QPainter& p) const {
+  const QString t = text();
+  if (t.isEmpty()) return;
+  fittedPixelSize();
+  p.setFont(fittedFont_);
+  p.setPen(palette().color(QPalette::WindowText));
+  p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, t);
 }
 
 void TLabel::mousePressEvent(QMouseEvent* e) {
