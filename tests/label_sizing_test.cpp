@@ -15,18 +15,18 @@ bool fitsAt(const TLabel& label, int px) {
   return fm.horizontalAdvance(label.text()) <= label.width() && fm.height() <= label.height();
 }
 
-QFont fontOf(const char* family, bool bold, bool italic) {
+QFont fontOf(const char* family, bool bold, bool italic, int px = 20) {
   QFont f{QString::fromLatin1(family)};
-  f.setPixelSize(20);
+  f.setPixelSize(px);
   f.setBold(bold);
   f.setItalic(italic);
   return f;
 }
 
 // Times as the clock shows them: texts of the same shape follow one another, then change shape.
-const char* const kTimes[] = {"0:00",     "1:11",    "7:47", "0:00",  "59:59", "11:11",
-                              "10:00",    ":-(",     "8:08", "-1:11", "-9:99", "1:00:00",
-                              "11:11:11", "0:01:59", "4:44", ""};
+const char* const kTimes[] = {"0:00", "1:11", "7:47",  "0:00",  "59:59",   "11:11",    "10:00",
+                              ":-(",  "8:08", "-1:11", "-9:99", "1:00:00", "11:11:11", "0:01:59",
+                              "4:44", "0:04", "4:00",  "1:14",  ""};
 }  // namespace
 
 // Labels of the same box but different fonts never share a fitted size by mistake.

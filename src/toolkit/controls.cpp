@@ -50,7 +50,9 @@ bool TPanel::event(QEvent* e) {
 
 // With a colour the panel fills its box; its labels may then paint that colour themselves.
 void TPanel::backgroundChanged() {
-  setAttribute(Qt::WA_OpaquePaintEvent, color(this) != clNone);
+  const TColor c = color(this);
+  background_ = c == clNone ? QColor() : toQColor(c);
+  setAttribute(Qt::WA_OpaquePaintEvent, background_.isValid());
   for (QObject* child : children())
     if (auto* label = qobject_cast<TLabel*>(child)) label->updateOpacity();
 }
@@ -58,7 +60,7 @@ void TPanel::backgroundChanged() {
 void TPanel::paintEvent(QPaintEvent* e) {
   {
     QPainter p(this);
-    paintBackground(p, this);
+    if (background_.isValid()) p.fillRect(rect(), background_);
     if (!caption_.isEmpty()) p.drawText(contentsRect(), Qt::AlignCenter, caption_);
   }
   QFrame::paintEvent(e);
@@ -74,36 +76,35 @@ void TPanel::mousePressEvent(QMouseEvent* e) {
 namespace {
 const QString kSeparators = QStringLiteral(":- ");
 
-bool isAsciiDigit(QChar c) {
-  return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+// A text's shape: its digits all written as 0, but for 1, which fonts tend to kern against
+// itself; a null character for anything but digits and separators, which have no shape.
+QChar shapeOf(QChar c) {
+  if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+    return c == QLatin1Char('1') ? c : QLatin1Char('0');
+  return kSeparators.contains(c) ? c : QChar();
 }
 
-// The text with every digit written as 0, when it is made of digits and separators only;
-// otherwise empty.
+// The text written in its shape; empty when it has none.
 QString digitShape(const QString& t) {
   QString shape = t;
   for (QChar& c : shape) {
-    if (isAsciiDigit(c))
-      c = QLatin1Char('0');
-    else if (!kSeparators.contains(c))
-      return QString();
+    c = shapeOf(c);
+    if (c.isNull()) return QString();
   }
   return shape;
 }
 
-// Texts of digits and separators that differ only in which digits they show.
 bool sameShape(const QString& a, const QString& b) {
   if (a.size() != b.size() || a.isEmpty()) return false;
   for (qsizetype i = 0; i < a.size(); ++i) {
-    const bool digit = isAsciiDigit(a[i]);
-    if (digit != isAsciiDigit(b[i])) return false;
-    if (!digit && (a[i] != b[i] || !kSeparators.contains(a[i]))) return false;
+    const QChar shape = shapeOf(a[i]);
+    if (shape.isNull() || shape != shapeOf(b[i])) return false;
   }
   return true;
 }
 
-// True when, in this font, any digit can stand for any other in a text of digits and
-// separators: the text keeps its width and its bounds. Tabular digits without kerning do.
+// True when, in this font, texts of the same shape take the same room: the same width, and
+// the same bounds for a label's size. Tabular digits kerned at most between ones do.
 bool digitsInterchangeable(const QFont& font) {
   static QHash<QString, bool> known;
   const QString key = font.key();
@@ -120,7 +121,7 @@ bool digitsInterchangeable(const QFont& font) {
   bool alike = fm.horizontalAdvance(mixed) == fm.horizontalAdvance(digitShape(mixed));
   const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs;
   const QRect zeros = fm.boundingRect(QRect(), flags, QStringLiteral("00"));
-  for (char d = '1'; d <= '9' && alike; ++d) {
+  for (char d = '2'; d <= '9' && alike; ++d) {
     const QString digit = QString(QLatin1Char(d));
     alike = fm.boundingRect(QRect(), flags, QStringLiteral("0") + digit) == zeros &&
             fm.boundingRect(QRect(), flags, digit + QStringLiteral("0")) == zeros;
@@ -220,14 +221,11 @@ int TLabel::fitText(const QString& t) const {
 
 // A label covers its box when it has a colour, or when it lies wholly on its parent's plain
 // coloured surface with no sibling beneath it, so that it can paint that colour itself.
+// Only a panel tells its labels of a new colour.
 bool TLabel::liesOnPlainParent() const {
-  const QWidget* parent = parentWidget();
-  if (!parent || color(this) != clNone || color(parent) == clNone) return false;
-  if (const auto* panel = qobject_cast<const TPanel*>(parent); panel && !panel->Caption().isEmpty())
-    return false;
-  const auto* frame = qobject_cast<const QFrame*>(parent);
-  const QRect surface = frame ? frame->contentsRect() : parent->rect();
-  if (!surface.contains(geometry())) return false;
+  const auto* parent = qobject_cast<const TPanel*>(parentWidget());
+  if (!parent || color(parent) == clNone || !parent->Caption().isEmpty()) return false;
+  if (!parent->contentsRect().contains(geometry())) return false;
   for (const QObject* sibling : parent->children()) {
     if (sibling == this) break;
     const auto* w = qobject_cast<const QWidget*>(sibling);
@@ -237,8 +235,14 @@ bool TLabel::liesOnPlainParent() const {
 }
 
 void TLabel::updateOpacity() {
-  paintsParentColor_ = liesOnPlainParent();
-  setAttribute(Qt::WA_OpaquePaintEvent, paintsParentColor_ || color(this) != clNone);
+  const TColor own = color(this);
+  if (own != clNone)
+    background_ = toQColor(own);
+  else if (liesOnPlainParent())
+    background_ = toQColor(color(parentWidget()));
+  else
+    background_ = QColor();
+  setAttribute(Qt::WA_OpaquePaintEvent, background_.isValid());
 }
 
 // Labels above this one may have lain on it, or may now.
@@ -275,13 +279,9 @@ bool TLabel::event(QEvent* e) {
 }
 
 void TLabel::paintEvent(QPaintEvent* e) {
-  updateOpacity();
-  {
+  if (background_.isValid() || fill_) {
     QPainter p(this);
-    if (paintsParentColor_)
-      p.fillRect(rect(), toQColor(color(parentWidget())));
-    else
-      paintBackground(p, this);
+    if (background_.isValid()) p.fillRect(rect(), background_);
     if (fill_) paintFitted(p);
   }
   if (!fill_) QLabel::paintEvent(e);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QFont>
 #include <QFrame>
@@ -43,6 +44,7 @@ class TPanel final : public QFrame {
   void backgroundChanged();
 
   QString caption_;
+  QColor background_;  // invalid while the panel has no colour
 };
 
 // Label that either sizes itself to its text or, as a fill label, keeps its box and draws the
@@ -87,7 +89,7 @@ class TLabel final : public QLabel {
 
   bool autoSize_ = false;
   bool fill_ = false;
-  bool paintsParentColor_ = false;
+  QColor background_;  // what the label fills its box with; invalid: nothing, it shows through
   // The fitted size of the current text and box, and the font drawn with it.
   mutable QString fittedFor_;
   mutable QSize fittedBox_;
