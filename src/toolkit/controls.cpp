@@ -4,7 +4,9 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 
 #include "toolkit/colors.h"
@@ -245,27 +247,48 @@ void TLabel::updateOpacity() {
   setAttribute(Qt::WA_OpaquePaintEvent, background_.isValid());
 }
 
-// Labels above this one may have lain on it, or may now.
-void TLabel::siblingsAboveChanged() const {
-  if (!parentWidget()) return;
+namespace {
+// Labels above `self` that overlap `area` may have lain on it, or may now.
+void updateLabelsAbove(const TLabel* self, const QRect& area) {
+  const QWidget* parent = self->parentWidget();
+  if (!parent) return;
   bool above = false;
-  for (QObject* sibling : parentWidget()->children()) {
+  for (QObject* sibling : parent->children()) {
     if (above)
-      if (auto* label = qobject_cast<TLabel*>(sibling)) label->updateOpacity();
-    above |= sibling == this;
+      if (auto* label = qobject_cast<TLabel*>(sibling); label && label->geometry().intersects(area))
+        label->updateOpacity();
+    above |= sibling == self;
   }
 }
+}  // namespace
 
+void TLabel::siblingsAboveChanged() const {
+  updateLabelsAbove(this, geometry());
+}
+
+// Until the window shows, nothing is painted: the labels decide when they are shown.
 bool TLabel::event(QEvent* e) {
   switch (e->type()) {
     case QEvent::Move:
+      if (!isVisible()) break;
+      updateOpacity();
+      updateLabelsAbove(this,
+                        geometry().united(QRect(static_cast<QMoveEvent*>(e)->oldPos(), size())));
+      break;
     case QEvent::Resize:
+      if (!isVisible()) break;
+      updateOpacity();
+      updateLabelsAbove(this,
+                        geometry().united(QRect(pos(), static_cast<QResizeEvent*>(e)->oldSize())));
+      break;
     case QEvent::Show:
     case QEvent::Hide:
+      updateOpacity();
+      siblingsAboveChanged();
+      break;
     case QEvent::ParentChange:
     case QEvent::DynamicPropertyChange:
       updateOpacity();
-      siblingsAboveChanged();
       break;
     case QEvent::FontChange:
       fontKey_.clear();
