@@ -19,11 +19,24 @@ struct RunningClock {
   }
 };
 
+// Gives the side to move its time back before it runs out, outside the timing, so that every
+// measured tick changes the remaining time shown.
+void keepClockRunning(benchmark::State& state, TForm2& form) {
+  Spielstand& s = form.S();
+  std::int32_t& rest = s.Am_Zug == 1 ? s.Rest_weiss : s.Rest_schwarz;
+  if (rest > 10) return;
+  state.PauseTiming();
+  rest = 30 * 60;
+  state.ResumeTiming();
+}
+
 // One second of game time: counting plus the full display refresh and colour warning.
 void BM_GameTimeTick(benchmark::State& state) {
   RunningClock clock;
-  for (auto _ : state)
+  for (auto _ : state) {
     QMetaObject::invokeMethod(clock.form.Time_gesamt, "timeout");
+    keepClockRunning(state, clock.form);
+  }
   benchmark::DoNotOptimize(clock.form.S().Spieldauer);
 }
 BENCHMARK(BM_GameTimeTick);
@@ -84,5 +97,5 @@ void BM_DriftAgainstRealTime(benchmark::State& state) {
         1000.0 * (double(elapsed.elapsed()) - expectedMs) / expectedMs;
   }
 }
-BENCHMARK(BM_DriftAgainstRealTime)->Arg(400)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DriftAgainstRealTime)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);
 }  // namespace

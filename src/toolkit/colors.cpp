@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
+#include <QRegion>
 #include <QVariant>
 #include <QWidget>
 
@@ -14,6 +15,19 @@ const char* const kFontColorProperty = "lclFontColor";
 
 bool usesBaseRole(const QWidget* w) {
   return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractScrollArea*>(w);
+}
+
+// What a new background colour changes: the surface its children leave uncovered. A child
+// with a colour of its own that covers its box looks the same on any background.
+QRegion uncoveredSurface(const QWidget* w) {
+  QRegion region(w->rect());
+  for (const QObject* child : w->children()) {
+    const auto* c = qobject_cast<const QWidget*>(child);
+    if (c && !c->isWindow() && c->isVisible() && c->testAttribute(Qt::WA_OpaquePaintEvent) &&
+        color(c) != clNone)
+      region -= c->geometry();
+  }
+  return region;
 }
 }  // namespace
 
@@ -36,7 +50,7 @@ void setColor(QWidget* w, TColor c) {
     p.setColor(QPalette::Base, toQColor(c));
     w->setPalette(p);
   } else {
-    w->update();
+    w->update(uncoveredSurface(w));
   }
 }
 

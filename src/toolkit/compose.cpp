@@ -1,6 +1,7 @@
 #include "toolkit/compose.h"
 
 #include <QFont>
+#include <QHash>
 #include <QVector>
 
 #include "toolkit/controls.h"
@@ -33,18 +34,30 @@ QWidget* create(Kind kind, QWidget* parent) {
   return nullptr;
 }
 
-void applyFont(QWidget* w, const FontSpec& font) {
-  QFont f = w->font();
-  if (font.px > 0) f.setPixelSize(font.px);
-  f.setBold(font.style & fsBold);
-  f.setItalic(font.style & fsItalic);
-  f.setUnderline(font.style & fsUnderline);
-  if (font.style & fsFixedPitch) {
+// One font object per distinct font of a composition, shared by every widget that uses it.
+using SharedFonts = QHash<QString, QFont>;
+
+QFont sharedFont(SharedFonts& fonts, const QFont& inherited, const FontSpec& spec) {
+  const QString key = inherited.key() + QLatin1Char('/') + QString::number(spec.px) +
+                      QLatin1Char('/') + QString::number(spec.style);
+  const auto it = fonts.constFind(key);
+  if (it != fonts.cend()) return *it;
+  QFont f = inherited;
+  if (spec.px > 0) f.setPixelSize(spec.px);
+  f.setBold(spec.style & fsBold);
+  f.setItalic(spec.style & fsItalic);
+  f.setUnderline(spec.style & fsUnderline);
+  if (spec.style & fsFixedPitch) {
     f.setFamily(QStringLiteral("Monospace"));
     f.setStyleHint(QFont::TypeWriter);
     f.setFixedPitch(true);
   }
-  w->setFont(f);
+  fonts.insert(key, f);
+  return f;
+}
+
+void applyFont(QWidget* w, const FontSpec& font, SharedFonts& fonts) {
+  w->setFont(sharedFont(fonts, w->font(), font));
   if (font.color != clNone) setFontColor(w, font.color);
 }
 
@@ -74,10 +87,10 @@ void applyText(QWidget* w, Kind kind, const QString& t) {
   }
 }
 
-QWidget* build(const ComponentRow& row, QWidget* parent) {
+QWidget* build(const ComponentRow& row, QWidget* parent, SharedFonts& fonts) {
   QWidget* w = create(row.kind, parent);
   w->setObjectName(text(row.name));
-  applyFont(w, row.font);
+  applyFont(w, row.font, fonts);
   applyText(w, row.kind, text(row.text));
   if (row.color != clNone) setColor(w, row.color);
   if (row.flags & NoTabStop) w->setFocusPolicy(Qt::ClickFocus);
@@ -100,11 +113,12 @@ QHash<QString, QWidget*> buildComposition(QWidget* form, std::span<const Compone
   QHash<QString, QWidget*> byName;
   byName.insert(form->objectName(), form);
   QVector<TLabel*> labels;
+  SharedFonts fonts;
   for (const ComponentRow& row : rows) {
     QWidget* parent = byName.value(text(row.parent));
     Q_ASSERT_X(parent, row.name, "parent must come before its children");
     Q_ASSERT_X(!byName.contains(text(row.name)), row.name, "component names are unique");
-    QWidget* w = build(row, parent);
+    QWidget* w = build(row, parent, fonts);
     byName.insert(w->objectName(), w);
     if (auto* label = qobject_cast<TLabel*>(w)) labels.append(label);
   }

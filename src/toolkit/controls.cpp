@@ -1,9 +1,12 @@
 #include "toolkit/controls.h"
 
 #include <QFocusEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 
 #include "toolkit/colors.h"
@@ -49,13 +52,28 @@ TPanel::TPanel(QWidget* parent) : QFrame(parent) {
 void TPanel::setCaption(const QString& text) {
   if (text == caption_) return;
   caption_ = text;
+  backgroundChanged();
   update();
+}
+
+bool TPanel::event(QEvent* e) {
+  if (e->type() == QEvent::DynamicPropertyChange) backgroundChanged();
+  return QFrame::event(e);
+}
+
+// With a colour the panel fills its box; its labels may then paint that colour themselves.
+void TPanel::backgroundChanged() {
+  const TColor c = color(this);
+  background_ = c == clNone ? QColor() : toQColor(c);
+  setAttribute(Qt::WA_OpaquePaintEvent, background_.isValid());
+  for (QObject* child : children())
+    if (auto* label = qobject_cast<TLabel*>(child)) label->updateOpacity();
 }
 
 void TPanel::paintEvent(QPaintEvent* e) {
   {
     QPainter p(this);
-    paintBackground(p, this);
+    if (background_.isValid()) p.fillRect(rect(), background_);
     if (!caption_.isEmpty()) p.drawText(contentsRect(), Qt::AlignCenter, caption_);
   }
   QFrame::paintEvent(e);
@@ -68,15 +86,87 @@ void TPanel::mousePressEvent(QMouseEvent* e) {
 
 // --- TLabel ---------------------------------------------------------------------------------
 
+namespace {
+const QString kSeparators = QStringLiteral(":- ");
+
+// A text's shape: its digits all written as 0, but for 1, which fonts tend to kern against
+// itself; a null character for anything but digits and separators, which have no shape.
+QChar shapeOf(QChar c) {
+  if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+    return c == QLatin1Char('1') ? c : QLatin1Char('0');
+  return kSeparators.contains(c) ? c : QChar();
+}
+
+// The text written in its shape; empty when it has none.
+QString digitShape(const QString& t) {
+  QString shape = t;
+  for (QChar& c : shape) {
+    c = shapeOf(c);
+    if (c.isNull()) return QString();
+  }
+  return shape;
+}
+
+bool sameShape(const QString& a, const QString& b) {
+  if (a.size() != b.size() || a.isEmpty()) return false;
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    const QChar shape = shapeOf(a[i]);
+    if (shape.isNull() || shape != shapeOf(b[i])) return false;
+  }
+  return true;
+}
+
+// True when, in this font, texts of the same shape take the same room: the same width, and
+// the same bounds for a label's size. Tabular digits kerned at most between ones do.
+bool digitsInterchangeable(const QFont& font) {
+  static QHash<QString, bool> known;
+  const QString key = font.key();
+  const auto it = known.constFind(key);
+  if (it != known.cend()) return *it;
+  QString mixed;
+  for (char a = '0'; a <= '9'; ++a) {
+    for (char b = '0'; b <= '9'; ++b)
+      mixed.append(QLatin1Char(a)).append(QLatin1Char(b));
+    for (QChar separator : kSeparators)
+      mixed.append(separator).append(QLatin1Char(a)).append(separator);
+  }
+  const QFontMetrics fm(font);
+  bool alike = fm.horizontalAdvance(mixed) == fm.horizontalAdvance(digitShape(mixed));
+  const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs;
+  const QRect zeros = fm.boundingRect(QRect(), flags, QStringLiteral("00"));
+  for (char d = '2'; d <= '9' && alike; ++d) {
+    const QString digit = QString(QLatin1Char(d));
+    alike = fm.boundingRect(QRect(), flags, QStringLiteral("0") + digit) == zeros &&
+            fm.boundingRect(QRect(), flags, digit + QStringLiteral("0")) == zeros;
+  }
+  known.insert(key, alike);
+  return alike;
+}
+
+QFont withPixelSize(QFont f, int px) {
+  f.setPixelSize(px);
+  return f;
+}
+
+// Fitted pixel sizes by text shape, box and font: the same for every text of that shape.
+QHash<QString, int>& shapeFits() {
+  static QHash<QString, int> fits;
+  return fits;
+}
+}  // namespace
+
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setMargin(0);
 }
 
+// A new text of the same shape takes the same room: the label keeps its size unmeasured.
 void TLabel::setCaption(const QString& text) {
-  if (text == QLabel::text()) return;
+  const QString old = QLabel::text();
+  if (text == old) return;
+  const bool keepSize = autoSize_ && sameShape(old, text) && digitsAlike();
   setText(text);
-  if (autoSize_) adjustSize();
+  if (autoSize_ && !keepSize) adjustSize();
 }
 
 void TLabel::setFill(bool on) {
@@ -84,49 +174,160 @@ void TLabel::setFill(bool on) {
   update();
 }
 
+bool TLabel::digitsAlike() const {
+  if (digitsAlike_ < 0) digitsAlike_ = digitsInterchangeable(font());
+  return digitsAlike_ == 1;
+}
+
+QString TLabel::fitCacheKey(const QString& shape) const {
+  if (fontKey_.isEmpty()) fontKey_ = withPixelSize(font(), 1).key();
+  return shape + QLatin1Char('|') + QString::number(width()) + QLatin1Char('x') +
+         QString::number(height()) + QLatin1Char('|') + fontKey_;
+}
+
 int TLabel::fittedPixelSize() const {
   const QString t = text();
   if (t == fittedFor_ && size() == fittedBox_ && fittedPx_ > 0) return fittedPx_;
-  // Largest pixel height whose text still fits the box, by bisection.
-  QFont f = font();
-  int lo = 1;
-  int hi = qMax(2, height() * 2);
-  while (lo < hi) {
-    const int mid = (lo + hi + 1) / 2;
-    f.setPixelSize(mid);
-    const QFontMetrics fm(f);
-    if (fm.horizontalAdvance(t) <= width() && fm.height() <= height())
-      lo = mid;
-    else
-      hi = mid - 1;
+  const QString shape = digitShape(t);
+  const QString key = shape.isEmpty() ? QString() : fitCacheKey(shape);
+  int px = key.isEmpty() ? 0 : shapeFits().value(key);
+  if (px == 0) {
+    px = fitText(t);
+    if (!key.isEmpty() && digitsInterchangeable(withPixelSize(font(), px)) &&
+        digitsInterchangeable(withPixelSize(font(), px + 1)))
+      shapeFits().insert(key, px);
   }
   fittedFor_ = t;
   fittedBox_ = size();
-  fittedPx_ = lo;
-  return lo;
+  if (px != fittedPx_ || fittedFont_.pixelSize() != px) fittedFont_ = withPixelSize(font(), px);
+  fittedPx_ = px;
+  lastFittedPx_ = px;
+  return px;
+}
+
+// Largest pixel height (at least 1, at most twice the box height) whose text fits the box.
+// Width and height grow in proportion to the pixel size, so one measurement nearly finds it;
+// the neighbours then settle it.
+int TLabel::fitText(const QString& t) const {
+  const int cap = qMax(2, height() * 2);
+  const auto fits = [&](int px) {
+    const QFontMetrics fm(withPixelSize(font(), px));
+    return fm.horizontalAdvance(t) <= width() && fm.height() <= height();
+  };
+  const int guess = qBound(1, lastFittedPx_ > 0 ? lastFittedPx_ : height() * 7 / 8, cap);
+  const QFontMetrics fm(withPixelSize(font(), guess));
+  const int advance = fm.horizontalAdvance(t);
+  int px = qMin(advance > 0 ? int(qint64(width()) * guess / advance) : cap,
+                int(qint64(height()) * guess / qMax(1, fm.height())));
+  px = qBound(1, px, cap);
+  if (px == guess ? advance <= width() && fm.height() <= height() : fits(px)) {
+    while (px < cap && fits(px + 1))
+      ++px;
+  } else {
+    do {
+      --px;
+    } while (px > 1 && !fits(px));
+    px = qMax(1, px);
+  }
+  return px;
+}
+
+// A label covers its box when it has a colour, or when it lies wholly on its parent's plain
+// coloured surface with no sibling beneath it, so that it can paint that colour itself.
+// Only a panel tells its labels of a new colour.
+bool TLabel::liesOnPlainParent() const {
+  const auto* parent = qobject_cast<const TPanel*>(parentWidget());
+  if (!parent || color(parent) == clNone || !parent->Caption().isEmpty()) return false;
+  if (!parent->contentsRect().contains(geometry())) return false;
+  for (const QObject* sibling : parent->children()) {
+    if (sibling == this) break;
+    const auto* w = qobject_cast<const QWidget*>(sibling);
+    if (w && !w->isHidden() && w->geometry().intersects(geometry())) return false;
+  }
+  return true;
+}
+
+void TLabel::updateOpacity() {
+  const TColor own = color(this);
+  if (own != clNone)
+    background_ = toQColor(own);
+  else if (liesOnPlainParent())
+    background_ = toQColor(color(parentWidget()));
+  else
+    background_ = QColor();
+  setAttribute(Qt::WA_OpaquePaintEvent, background_.isValid());
+}
+
+namespace {
+// Labels above `self` that overlap `area` may have lain on it, or may now.
+void updateLabelsAbove(const TLabel* self, const QRect& area) {
+  const QWidget* parent = self->parentWidget();
+  if (!parent) return;
+  bool above = false;
+  for (QObject* sibling : parent->children()) {
+    if (above)
+      if (auto* label = qobject_cast<TLabel*>(sibling); label && label->geometry().intersects(area))
+        label->updateOpacity();
+    above |= sibling == self;
+  }
+}
+}  // namespace
+
+void TLabel::siblingsAboveChanged() const {
+  updateLabelsAbove(this, geometry());
+}
+
+// Until the window shows, nothing is painted: the labels decide when they are shown.
+bool TLabel::event(QEvent* e) {
+  switch (e->type()) {
+    case QEvent::Move:
+      if (!isVisible()) break;
+      updateOpacity();
+      updateLabelsAbove(this,
+                        geometry().united(QRect(static_cast<QMoveEvent*>(e)->oldPos(), size())));
+      break;
+    case QEvent::Resize:
+      if (!isVisible()) break;
+      updateOpacity();
+      updateLabelsAbove(this,
+                        geometry().united(QRect(pos(), static_cast<QResizeEvent*>(e)->oldSize())));
+      break;
+    case QEvent::Show:
+    case QEvent::Hide:
+      updateOpacity();
+      siblingsAboveChanged();
+      break;
+    case QEvent::ParentChange:
+    case QEvent::DynamicPropertyChange:
+      updateOpacity();
+      break;
+    case QEvent::FontChange:
+      fontKey_.clear();
+      digitsAlike_ = -1;
+      fittedPx_ = 0;
+      break;
+    default:
+      break;
+  }
+  return QLabel::event(e);
 }
 
 void TLabel::paintEvent(QPaintEvent* e) {
-  if (!fill_) {
-    if (color(this) != clNone) {
-      QPainter p(this);
-      paintBackground(p, this);
-    }
-    QLabel::paintEvent(e);
-    return;
+  if (background_.isValid() || fill_) {
+    QPainter p(this);
+    if (background_.isValid()) p.fillRect(rect(), background_);
+    if (fill_) paintFitted(p);
   }
-  QPainter p(this);
-  paintBackground(p, this);
-  QFont f = font();
-  f.setPixelSize(fittedPixelSize());
-  p.setFont(f);
-  p.setPen(palette().color(QPalette::WindowText));
-  p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, text());
+  if (!fill_) QLabel::paintEvent(e);
 }
 
-void TLabel::resizeEvent(QResizeEvent* e) {
-  QLabel::resizeEvent(e);
-  fittedPx_ = 0;
+void TLabel::paintFitted(QPainter& p) const {
+  const QString t = text();
+  if (t.isEmpty()) return;
+  fittedPixelSize();
+  p.setFont(fittedFont_);
+  p.setPen(palette().color(QPalette::WindowText));
+  p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, t);
 }
 
 void TLabel::mousePressEvent(QMouseEvent* e) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
+#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +13,8 @@
 #include <functional>
 
 #include "toolkit/keys.h"
+
+class QPainter;
 
 // The control kinds the clock's windows are built from. Each keeps Qt's behaviour except where
 // the clock relies on something else: handlers as plain functions, clicks by the program that
@@ -35,7 +39,8 @@ class KeyPresses final {
   QList<int> keys_;
 };
 
-// Panel with a raised one-pixel border and an optional centred caption.
+// Panel with a raised one-pixel border and an optional centred caption. Once it has a colour it
+// covers its whole box, so nothing beneath it is repainted when it changes.
 class TPanel final : public QFrame {
   Q_OBJECT
 
@@ -45,15 +50,20 @@ class TPanel final : public QFrame {
   void setCaption(const QString& text);
 
  protected:
+  bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
 
  private:
+  void backgroundChanged();
+
   QString caption_;
+  QColor background_;  // invalid while the panel has no colour
 };
 
 // Label that either sizes itself to its text or, as a fill label, keeps its box and draws the
-// text in the largest font that fits.
+// text in the largest font that fits. A label without a colour of its own paints its parent's
+// where it lies on the parent's plain background, so that it can be repainted on its own.
 class TLabel final : public QLabel {
   Q_OBJECT
 
@@ -70,22 +80,40 @@ class TLabel final : public QLabel {
   // Pixel height the fill label draws its current text with.
   int fittedPixelSize() const;
 
+  // Decides anew whether the label covers its box: after a change of its place, its parent's
+  // background or a sibling beneath it.
+  void updateOpacity();
+
   Handler OnClick;
 
  protected:
+  bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
-  void applyFittedFont() const;
+  bool liesOnPlainParent() const;
+  void siblingsAboveChanged() const;
+  void paintFitted(QPainter& p) const;
+
+  int fitText(const QString& t) const;
+  QString fitCacheKey(const QString& shape) const;
+  bool digitsAlike() const;
 
   bool autoSize_ = false;
   bool fill_ = false;
+  QColor background_;  // what the label fills its box with; invalid: nothing, it shows through
+  // The fitted size of the current text and box, and the font drawn with it.
   mutable QString fittedFor_;
   mutable QSize fittedBox_;
   mutable int fittedPx_ = 0;
+  mutable int lastFittedPx_ = 0;  // the best first guess for the next text
+  mutable QFont fittedFont_;
+  // Derived from the font, made when first needed: its key without the pixel size, and whether
+  // its digits can stand for one another (-1: not yet known).
+  mutable QString fontKey_;
+  mutable int digitsAlike_ = -1;
 };
 
 class TButton final : public QPushButton {

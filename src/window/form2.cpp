@@ -25,6 +25,9 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), Spielstand_(std::make_unique<
     buildTimer(this, row);
   bindComponents();
   ListBx->setVisible(false);  // lies below the take-back panel's edge: never seen
+  // The record field lies below that edge too. Without echo, writing the record on every
+  // press leaves out laying out a text nobody sees; its text stays the record.
+  Ed_Rue->setEchoMode(QLineEdit::NoEcho);
   bindHandlers();
   nameForScreenReaders(this);
   qApp->installEventFilter(this);

@@ -1,0 +1,133 @@
+#include <QDir>
+#include <QImage>
+#include <QScreen>
+#include <QString>
+
+#include "support/clock_fixture.h"
+#include "toolkit/screen.h"
+
+// The window must look exactly as in the reference images under tests/golden. Each view is
+// checked twice: freshly rendered (grab) and as the window's surface holds it after only the
+// updates the program asked for, which catches a region left unpainted or painted stale.
+//
+// After an intended change of the window's look, write new references with
+//   ZUGWACHT_WRITE_REFERENCES=1 ctest -R 'unit_and_window|window_full_hd'
+namespace {
+bool writingReferences() {
+  return qEnvironmentVariableIsSet("ZUGWACHT_WRITE_REFERENCES");
+}
+
+QString referencePath(const QString& name) {
+  return QStringLiteral(ZUGWACHT_GOLDEN_DIR "/%1.png").arg(name);
+}
+
+QImage opaque(const QImage& image) {
+  return image.convertToFormat(QImage::Format_RGB32);
+}
+
+long differingPixels(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return long(a.width()) * a.height() + long(b.width()) * b.height();
+  long n = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    const auto* la = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+    const auto* lb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+    for (int x = 0; x < a.width(); ++x)
+      n += qRgb(qRed(la[x]), qGreen(la[x]), qBlue(la[x])) !=
+           qRgb(qRed(lb[x]), qGreen(lb[x]), qBlue(lb[x]));
+  }
+  return n;
+}
+
+// Compares an image with its reference; a mismatch leaves the actual image in the build folder.
+void expectReference(const QImage& actual, const QString& name, const QString& how) {
+  const QImage image = opaque(actual);
+  const QImage reference(referencePath(name));
+  ASSERT_FALSE(reference.isNull()) << "missing reference " << referencePath(name).toStdString();
+  const long diff = differingPixels(image, opaque(reference));
+  if (diff == 0) return;
+  QDir().mkpath(QStringLiteral(ZUGWACHT_PIXELS_OUT_DIR));
+  const QString out = QStringLiteral(ZUGWACHT_PIXELS_OUT_DIR "/%1_%2.png").arg(name, how);
+  image.save(out);
+  ADD_FAILURE() << name.toStdString() << " (" << how.toStdString() << "): " << diff
+                << " pixels differ from the reference; actual image in " << out.toStdString();
+}
+}  // namespace
+
+class Pixels : public ClockTest {
+ protected:
+  // Lets every pending update reach the window's surface. Only posted events are delivered:
+  // the clock's real timers must not add seconds of their own.
+  static void flushUpdates() { QCoreApplication::sendPostedEvents(); }
+
+  QImage surface() {
+    return form_->screen()
+        ->grabWindow(form_->winId(), 0, 0, form_->width(), form_->height())
+        .toImage();
+  }
+
+  void expectLooksLike(const QString& view) {
+    SCOPED_TRACE(view.toStdString());
+    flushUpdates();
+    const QString name =
+        QStringLiteral("%1_%2x%3").arg(view).arg(ScreenSize().width()).arg(ScreenSize().height());
+    const QImage rendered = form_->grab().toImage();
+    if (writingReferences()) {
+      ASSERT_TRUE(opaque(rendered).save(referencePath(name))) << name.toStdString();
+      return;
+    }
+    expectReference(rendered, name, QStringLiteral("rendered"));
+    expectReference(surface(), name, QStringLiteral("surface"));
+  }
+
+  // A game under way: moves with seconds ticking on both clocks, so every display has changed.
+  void playSomeMoves() {
+    for (int i = 0; i < 3; ++i) {
+      move();
+      tick(f().Time_gesamt, 7 + i);
+      tick(f().Timer_zug, 7 + i);
+    }
+  }
+
+  // The views every screen size shows: start-up, a game under way with sides swapped and a
+  // pause, the compact view and back, the settings page.
+  void checkAllViews() {
+    expectLooksLike(QStringLiteral("start_up"));
+    key(Qt::Key_Tab);
+    expectLooksLike(QStringLiteral("compact"));
+    key(Qt::Key_Tab);  // the clock face keeps the compact view's height
+    expectLooksLike(QStringLiteral("back_from_compact"));
+    key(Qt::Key_Z);
+    expectLooksLike(QStringLiteral("settings_page"));
+  }
+
+  void checkGameViews() {
+    playSomeMoves();
+    expectLooksLike(QStringLiteral("game"));
+    key(Qt::Key_W);
+    tick(f().Time_gesamt, 3);
+    expectLooksLike(QStringLiteral("game_swapped"));
+    key(Qt::Key_Tab);
+    expectLooksLike(QStringLiteral("game_compact"));
+    key(Qt::Key_Tab);
+    key(Qt::Key_R);
+    expectLooksLike(QStringLiteral("game_take_back"));
+  }
+};
+
+TEST_F(Pixels, ViewsAtStartUpLookAsBefore) {
+  checkAllViews();
+}
+
+TEST_F(Pixels, ViewsDuringAGameLookAsBefore) {
+  checkGameViews();
+}
+
+using FullHdPixels = Pixels;
+
+TEST_F(FullHdPixels, ViewsAtStartUpLookAsBefore) {
+  checkAllViews();
+}
+
+TEST_F(FullHdPixels, ViewsDuringAGameLookAsBefore) {
+  checkGameViews();
+}
