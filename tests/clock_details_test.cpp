@@ -46,7 +46,7 @@ TEST_F(ClockDetails, PhaseOneDisplayIsWrittenOnlyWhileBothHaveTime) {
 
   f().Lb_maxzug->setCaption(marker);
   think(1);
-  EXPECT_EQ(f().Lb_maxzug->Caption(), "40");
+  EXPECT_EQ(f().Lb_maxzug->caption(), "40");
   EXPECT_EQ(color(f().Lb_PH_1), clLime);
 
   think(4);
@@ -54,9 +54,9 @@ TEST_F(ClockDetails, PhaseOneDisplayIsWrittenOnlyWhileBothHaveTime) {
   f().Lb_maxzug->setCaption(marker);
   setColor(f().Lb_PH_1, clWhite);
   think(1);
-  EXPECT_EQ(f().Lb_maxzug->Caption(), marker);
+  EXPECT_EQ(f().Lb_maxzug->caption(), marker);
   EXPECT_EQ(color(f().Lb_PH_1), clWhite);
-  EXPECT_EQ(f().Lb_Rest_weiss_gross->Caption(), ":-(");
+  EXPECT_EQ(f().Lb_Rest_weiss_gross->caption(), ":-(");
 }
 
 // A new game during a Bronstein delay leaves its timer running with nothing left to count:
@@ -77,7 +77,7 @@ TEST_F(ClockDetails, TheBronsteinCountdownEndsAtZero) {
 
   tick(f().Timer_Bronstein);
   EXPECT_EQ(s().Bronstein_Rest, 0);
-  EXPECT_EQ(f().Lb_Bronstein_zaehlen->Caption(), "0:00");
+  EXPECT_EQ(f().Lb_Bronstein_zaehlen->caption(), "0:00");
   EXPECT_FALSE(f().Timer_Bronstein->isActive());
   EXPECT_FALSE(f().Lb_Bron_Pause1->isVisible());
 }

@@ -134,7 +134,7 @@ TEST(Form2Design, PanelsHaveARaisedBorderAndOnlyTheBronsteinTitleHasALabelColour
 
 TEST(Form2Design, InfoMemoHoldsItsTwentyFourLines) {
   TForm2 f;
-  const QStringList lines = f.Mm_Info->Lines();
+  const QStringList lines = f.Mm_Info->lines();
   ASSERT_EQ(lines.size(), 24);
   const struct {
     int line;
@@ -300,7 +300,7 @@ TEST_F(Foundation, PressesOnPanelsAndLabelsDoNotSwitchTheMove) {
       SCOPED_TRACE(c.target->objectName().toStdString());
       pressAt(f(), c.target, c.local, button);
       EXPECT_EQ(s().Am_Zug, 0);
-      EXPECT_EQ(f().ListBx->Count(), 0);
+      EXPECT_EQ(f().ListBx->count(), 0);
     }
   }
 }
@@ -317,7 +317,7 @@ TEST_P(SurfacePress, LeftOrRightOnTheBareWindowSwitchesOthersDoNot) {
   ASSERT_EQ(f().childAt(bare), nullptr);
   QTest::mouseClick(f().windowHandle(), GetParam().button, Qt::NoModifier, bare);
   EXPECT_EQ(s().Am_Zug, GetParam().switches ? 1 : 0);
-  EXPECT_EQ(f().ListBx->Count(), GetParam().switches ? 1 : 0);
+  EXPECT_EQ(f().ListBx->count(), GetParam().switches ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, SurfacePress,
@@ -479,14 +479,14 @@ TEST(TestWindow, FixedWidthFields) {
   f.Edit3->setText("ABCDEFGHIJKL");
   f.Bt_Listbx_Test->click();
   const QStringList expected{"**     Edit3**Edit4**", "**CDEFGHIJKL**Edit4**"};
-  ASSERT_EQ(f.ListBx->Count(), 2);
+  ASSERT_EQ(f.ListBx->count(), 2);
   ASSERT_EQ(f.ComboBox1->count(), 2);
   for (int i = 0; i < 2; ++i) {
-    EXPECT_EQ(f.ListBx->Line(i), expected[i]);
+    EXPECT_EQ(f.ListBx->line(i), expected[i]);
     EXPECT_EQ(f.ComboBox1->itemText(i), expected[i]);
   }
   f.Bt_Clear->click();
-  EXPECT_EQ(f.ListBx->Count(), 0);
+  EXPECT_EQ(f.ListBx->count(), 0);
   EXPECT_EQ(f.ComboBox1->count(), 2);
 }
 

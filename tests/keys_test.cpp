@@ -42,7 +42,7 @@ TEST_F(KeyboardAndMouse, SpaceAndEnterHandTheMoveOver) {
     tick(f().Timer_rot_Zugpause);
   }
   EXPECT_EQ(s().Zugnummer, 2);
-  EXPECT_EQ(f().ListBx->Count(), 4);
+  EXPECT_EQ(f().ListBx->count(), 4);
 }
 
 TEST_F(KeyboardAndMouse, ShiftPActsLikeP) {
@@ -64,7 +64,7 @@ TEST_F(KeyboardAndMouse, ZOpensTheSettingsPageBeforeTheFirstPress) {
   keyToFocus(Qt::Key_Space);
   keyToFocus(Qt::Key_P);
   EXPECT_EQ(s().Am_Zug, 0);
-  EXPECT_EQ(f().ListBx->Count(), 0);
+  EXPECT_EQ(f().ListBx->count(), 0);
 }
 
 TEST_F(KeyboardAndMouse, ZDuringAGameOnlyTellsToEndItFirst) {
@@ -183,11 +183,11 @@ TEST_F(KeyboardAndMouse, AHeldSpaceBarSwitchesOncePerLockAndRecordsEveryRepeat) 
   const Counters expected[] = {{1, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0},
                                {1, 1, 0, 0}, {1, 2, 1, 0}, {1, 2, 1, 0}, {1, 2, 1, 0},
                                {1, 2, 1, 0}, {2, 1, 1, 1}};
-  ASSERT_EQ(f().ListBx->Count(), 10);
-  ASSERT_EQ(f().ListBo->Count(), 10);
+  ASSERT_EQ(f().ListBx->count(), 10);
+  ASSERT_EQ(f().ListBo->count(), 10);
   for (int i = 0; i < 10; ++i) {
     SCOPED_TRACE(i);
-    const MoveRecord r = parseRecord(f().ListBx->Line(i));
+    const MoveRecord r = parseRecord(f().ListBx->line(i));
     EXPECT_EQ(r.Zugnummer, expected[i].zugnummer);
     EXPECT_EQ(r.Am_Zug, expected[i].amZug);
     EXPECT_EQ(r.Zuege_weiss, expected[i].weiss);
@@ -213,14 +213,14 @@ TEST_F(KeyboardAndMouse, MouseButtonsOnTheBareWindowSwitch) {
                                                     f().Pn_WeissBig_oben})
     click(Qt::LeftButton, w);
   EXPECT_EQ(s().Am_Zug, 2);
-  EXPECT_EQ(f().ListBx->Count(), 2);
+  EXPECT_EQ(f().ListBx->count(), 2);
 
   // A press on the start button while the lock disables it goes nowhere.
   click(Qt::LeftButton, bare);
   ASSERT_EQ(s().Am_Zug, 1);
   ASSERT_FALSE(f().BtStart->isEnabled());
   click(Qt::LeftButton, f().BtStart);
-  EXPECT_EQ(f().ListBx->Count(), 3);
+  EXPECT_EQ(f().ListBx->count(), 3);
 }
 
 TEST_F(KeyboardAndMouse, MouseCannotSwitchWhereAPanelCoversTheWindow) {
@@ -235,5 +235,5 @@ TEST_F(KeyboardAndMouse, MouseCannotSwitchWhereAPanelCoversTheWindow) {
   ASSERT_FALSE(f().KeyPreview);
   click(Qt::RightButton, corner);
   EXPECT_EQ(s().Am_Zug, 0);
-  EXPECT_EQ(f().ListBx->Count(), 0);
+  EXPECT_EQ(f().ListBx->count(), 0);
 }

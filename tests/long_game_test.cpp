@@ -88,15 +88,15 @@ class LongGame : public ClockTest {
     }
 
     // The newest record and history line belong to the state after the press.
-    ASSERT_EQ(f().ListBx->Count(), presses_);
-    ASSERT_EQ(f().ListBo->Count(), presses_);
-    ASSERT_EQ(f().ListBo->ItemIndex(), presses_ - 1);
-    const QString record = f().ListBx->Line(presses_ - 1);
+    ASSERT_EQ(f().ListBx->count(), presses_);
+    ASSERT_EQ(f().ListBo->count(), presses_);
+    ASSERT_EQ(f().ListBo->currentRow(), presses_ - 1);
+    const QString record = f().ListBx->line(presses_ - 1);
     ASSERT_EQ(record, buildRecord(recordOf(st)));
     ASSERT_EQ(f().Ed_Rue->text(), record);
     QString shown;
     f().Sek_Anzeige(st.Spieldauer, shown);
-    ASSERT_EQ(f().ListBo->Line(presses_ - 1), historyLine(st.Zugnummer, st.Am_Zug, shown));
+    ASSERT_EQ(f().ListBo->line(presses_ - 1), historyLine(st.Zugnummer, st.Am_Zug, shown));
   }
 
   std::uint32_t seed_ = 20240611u;
@@ -169,11 +169,11 @@ TEST_F(LongGame, SeveralHundredMovesKeepStateAndHistoryConsistent) {
   EXPECT_EQ(s().Gesamt_weiss + s().Gesamt_schwarz, charged_);
 
   // The whole history: line i of the visible list belongs to record i.
-  ASSERT_EQ(f().ListBo->Count(), f().ListBx->Count());
-  for (int i = 0; i < f().ListBx->Count(); ++i) {
-    const MoveRecord r = parseRecord(f().ListBx->Line(i));
+  ASSERT_EQ(f().ListBo->count(), f().ListBx->count());
+  for (int i = 0; i < f().ListBx->count(); ++i) {
+    const MoveRecord r = parseRecord(f().ListBx->line(i));
     QString shown;
     f().Sek_Anzeige(r.Spieldauer, shown);
-    ASSERT_EQ(f().ListBo->Line(i), historyLine(r.Zugnummer, r.Am_Zug, shown)) << "line " << i;
+    ASSERT_EQ(f().ListBo->line(i), historyLine(r.Zugnummer, r.Am_Zug, shown)) << "line " << i;
   }
 }

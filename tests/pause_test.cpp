@@ -37,7 +37,7 @@ TEST_F(Pausing, PStopsTheClocksAndPAgainLetsThemRunOn) {
   EXPECT_EQ(s().Am_Zug, 1);
   tick(f().Time_gesamt);
   EXPECT_EQ(s().Rest_weiss, 1795);
-  EXPECT_EQ(f().ListBx->Count(), 1);  // pause itself leaves no record
+  EXPECT_EQ(f().ListBx->count(), 1);  // pause itself leaves no record
 }
 
 TEST_F(Pausing, AStartPressDuringAPauseEndsItWithoutSwitching) {
@@ -46,7 +46,7 @@ TEST_F(Pausing, AStartPressDuringAPauseEndsItWithoutSwitching) {
   tick(f().Time_gesamt, 4);
   tick(f().Timer_zug, 4);
   key(Qt::Key_P);
-  const MoveRecord before = parseRecord(f().ListBx->Line(1));
+  const MoveRecord before = parseRecord(f().ListBx->line(1));
 
   BoxAnswers answers({QMessageBox::Ok});
   key(Qt::Key_Space);
@@ -67,15 +67,15 @@ TEST_F(Pausing, AStartPressDuringAPauseEndsItWithoutSwitching) {
   EXPECT_FALSE(f().BtStart->isEnabled());
   EXPECT_TRUE(f().Timer_rot_Zugpause->isActive());
 
-  ASSERT_EQ(f().ListBx->Count(), 3);
-  ASSERT_EQ(f().ListBo->Count(), 3);
-  const MoveRecord after = parseRecord(f().ListBx->Line(2));
+  ASSERT_EQ(f().ListBx->count(), 3);
+  ASSERT_EQ(f().ListBo->count(), 3);
+  const MoveRecord after = parseRecord(f().ListBx->line(2));
   EXPECT_EQ(after.Am_Zug, 2);
   EXPECT_EQ(after.Zugnummer, before.Zugnummer);
   EXPECT_EQ(after.Zuege_weiss, before.Zuege_weiss);
   EXPECT_EQ(after.Zuege_schwarz, before.Zuege_schwarz);
   EXPECT_EQ(after.Spieldauer, 4);
-  EXPECT_EQ(f().ListBo->Line(2), "Zug:    1 -> Schwarz (0:04)");
+  EXPECT_EQ(f().ListBo->line(2), "Zug:    1 -> Schwarz (0:04)");
 
   // The next press after the lock switches as usual.
   tick(f().Timer_rot_Zugpause);
@@ -96,7 +96,7 @@ TEST_F(Pausing, TheLockEndsDuringAPauseWithoutEndingIt) {
   EXPECT_EQ(answers.seen(), 0);
   EXPECT_EQ(s().Pause_aktiv, 1);
   EXPECT_EQ(s().Am_Zug, 1);
-  EXPECT_EQ(f().ListBx->Count(), 2);
+  EXPECT_EQ(f().ListBx->count(), 2);
 
   tick(f().Timer_rot_Zugpause);
   EXPECT_EQ(color(f().Pn_gelb), clYellow);

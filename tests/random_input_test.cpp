@@ -221,9 +221,9 @@ class RandomInput : public ClockTest {
       return "the players used more time than the game lasted";
     if (f().KeyPreview != (f().Lb_Vorgabe1->x() != 0))
       return "the window's keys and the settings page disagree";
-    if (f().ListBx->Count() != f().ListBo->Count()) return "records and history lines differ";
-    if (f().ListBx->Count() > 0) {
-      const QString newest = f().ListBx->Line(f().ListBx->Count() - 1);
+    if (f().ListBx->count() != f().ListBo->count()) return "records and history lines differ";
+    if (f().ListBx->count() > 0) {
+      const QString newest = f().ListBx->line(f().ListBx->count() - 1);
       if (newest.size() != kRecordLength) return "a record of the wrong length";
       try {
         if (buildRecord(parseRecord(newest)) != newest) return "a record that reads differently";

@@ -34,7 +34,7 @@ std::vector<TLabel*> remainingTimeLabels(const TForm2& f) {
 
 void expectCaptions(const std::vector<TLabel*>& labels, const QString& caption) {
   for (const TLabel* l : labels)
-    EXPECT_EQ(l->Caption(), caption) << l->objectName().toStdString();
+    EXPECT_EQ(l->caption(), caption) << l->objectName().toStdString();
 }
 
 // Counts the window's activation events, whoever causes them.
@@ -100,7 +100,7 @@ TEST_F(Reset, StartUpShowsTheDefaultGameReadyForTheFirstPress) {
       {f().Lb_maxzug, "---"},
   };
   for (const auto& [label, caption] : settingsShown)
-    EXPECT_EQ(label->Caption(), QString::fromUtf8(caption)) << label->objectName().toStdString();
+    EXPECT_EQ(label->caption(), QString::fromUtf8(caption)) << label->objectName().toStdString();
   EXPECT_TRUE(f().Lb_Bron_Pause1->isHidden());
   EXPECT_TRUE(f().Lb_Bron_Pause2->isHidden());
 
@@ -156,15 +156,15 @@ TEST_F(Reset, NewGameAnsweredNoChangesNothing) {
     return std::vector<std::int32_t>{
         st.Am_Zug,          st.Zugnummer,      st.Zuege_weiss, st.Zuege_schwarz,   st.Spieldauer,
         st.Gesamt_weiss,    st.Gesamt_schwarz, st.Rest_weiss,  st.Rest_schwarz,    st.Erlaubt_weiss,
-        st.Erlaubt_schwarz, st.Zugzeit_weiss,  st.Spielphase,  f().ListBo->Count()};
+        st.Erlaubt_schwarz, st.Zugzeit_weiss,  st.Spielphase,  f().ListBo->count()};
   };
   const auto before = snapshot();
-  const QString restCaption = f().Lb_Rest_weiss_gross->Caption();
+  const QString restCaption = f().Lb_Rest_weiss_gross->caption();
   const QString startCaption = f().BtStart->text();
 
   newGame(QMessageBox::No);
   EXPECT_EQ(snapshot(), before);
-  EXPECT_EQ(f().Lb_Rest_weiss_gross->Caption(), restCaption);
+  EXPECT_EQ(f().Lb_Rest_weiss_gross->caption(), restCaption);
   EXPECT_EQ(f().BtStart->text(), startCaption);
   EXPECT_TRUE(f().Time_gesamt->isActive());
   EXPECT_TRUE(f().Timer_zug->isActive());
@@ -196,8 +196,8 @@ TEST_F(Reset, NewGameInTheCompactViewStaysCompactWithWhiteLeft) {
   EXPECT_EQ(s().Rest_weiss, oldRestWeiss);
   expectCaptions(nullTimeLabels(f()), "00:00");
   expectCaptions(remainingTimeLabels(f()), "30:00");
-  EXPECT_EQ(f().ListBo->Count(), 0);
-  EXPECT_EQ(f().ListBx->Count(), 0);
+  EXPECT_EQ(f().ListBo->count(), 0);
+  EXPECT_EQ(f().ListBx->count(), 0);
   EXPECT_FALSE(f().Time_gesamt->isActive());
   EXPECT_FALSE(f().Timer_zug->isActive());
   EXPECT_EQ(f().BtStart->text(), kStartCaption);
@@ -232,7 +232,7 @@ TEST_F(Reset, HourglassResetShowsTheContainerInsteadOfThePhaseTable) {
   expectCaptions({f().Lb_Inkrprozug_weiss, f().Lb_Inkrprozug_schwarz}, "\"Sanduhr-Modus!!\"");
   expectCaptions({f().Lb_Inkr_Anz_weiss, f().Lb_Inkr_Anz_schwarz}, "");
   expectCaptions(remainingTimeLabels(f()), "3:00");
-  EXPECT_EQ(f().Lb_Anzeige_Containergroesse->Caption(), "3:00");
+  EXPECT_EQ(f().Lb_Anzeige_Containergroesse->caption(), "3:00");
   EXPECT_EQ(s().Erlaubt_weiss, 180);
   EXPECT_EQ(s().Erlaubt_schwarz, 180);
 
@@ -258,8 +258,8 @@ TEST_F(Reset, CarryOverMarksFollowTheCheckBoxes) {
     f().Chk_Dat_Ph1->setChecked(c.ph1);
     f().Chk_Dat_Ph2->setChecked(c.ph2);
     newGame(QMessageBox::Yes);
-    EXPECT_EQ(f().Lb_R_Ph2->Caption(), c.mark2);
-    EXPECT_EQ(f().Lb_R_Ph3->Caption(), c.mark3);
+    EXPECT_EQ(f().Lb_R_Ph2->caption(), c.mark2);
+    EXPECT_EQ(f().Lb_R_Ph3->caption(), c.mark3);
   }
 }
 
@@ -277,7 +277,7 @@ TEST_F(Reset, ActivationAfterAMessageBoxDoesNotReadTheSettingsAgain) {
   EXPECT_EQ(f().Ed_Zeit_erlaubt_Ph1->text(), "90");
   EXPECT_EQ(s().Zeit_Ph1, 1800);
   EXPECT_EQ(s().Zuege_Ph1, 40);
-  EXPECT_EQ(f().Lb_Zt_Ph1->Caption(), "30:00");
+  EXPECT_EQ(f().Lb_Zt_Ph1->caption(), "30:00");
   EXPECT_EQ(s().Am_Zug, 1);
   f().removeEventFilter(&activations);
 }

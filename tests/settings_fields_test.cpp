@@ -159,7 +159,7 @@ TEST_F(SettingsFields, ConfirmedOrLeftFieldsTakeTheirValues) {
     EXPECT_EQ(edit->text(), c.textAfter);
     EXPECT_EQ(s().*c.setting, c.value);
     EXPECT_EQ(color(edit), idleColor(c.field));
-    EXPECT_EQ((f().*c.shownIn)->Caption(), c.shown);
+    EXPECT_EQ((f().*c.shownIn)->caption(), c.shown);
     EXPECT_EQ(s().Sanduhr_aktiv, s().Sanduhr_Zeit > 0 ? 1 : 0);
     if (c.leaveBy == Qt::Key_Return)
       EXPECT_EQ(focused(), f().Bt_Zeitvorgaben_Ende);
@@ -254,8 +254,8 @@ TEST_P(SettingsReadFailure, StopsAtTheFieldAndReportsIt) {
         << field(st.field)->objectName().toStdString();
   }
   EXPECT_EQ(s().Sanduhr_aktiv, p.failingSetting > 2 ? 1 : 0);
-  EXPECT_EQ(f().Lb_ZeitproZug_Wert->Caption(), "4:00");
-  EXPECT_EQ(f().Lb_Zt_Ph1->Caption(), "30:00");
+  EXPECT_EQ(f().Lb_ZeitproZug_Wert->caption(), "4:00");
+  EXPECT_EQ(f().Lb_Zt_Ph1->caption(), "30:00");
   EXPECT_EQ(f().Pn_Sanduhr->x(), 2500);
 
   retype(order[p.failingSetting].newText);
@@ -264,7 +264,7 @@ TEST_P(SettingsReadFailure, StopsAtTheFieldAndReportsIt) {
   EXPECT_EQ(focused(), f().Bt_Zeitvorgaben_Ende);
   for (const Setting& st : order)
     EXPECT_EQ(s().*st.value, st.newValue) << field(st.field)->objectName().toStdString();
-  EXPECT_EQ(f().Lb_ZeitproZug_Wert->Caption(), "1:00");
+  EXPECT_EQ(f().Lb_ZeitproZug_Wert->caption(), "1:00");
   EXPECT_EQ(f().Pn_Sanduhr->x(), 0);
 }
 
@@ -317,10 +317,10 @@ TEST_P(SettingsExtremes, AreReadAndPlayedWithoutOverflow) {
   keyToFocus(Qt::Key_Space);  // closes the page
   ASSERT_FALSE(pageOpen());
   ASSERT_TRUE(f().KeyPreview);
-  EXPECT_EQ(f().Lb_Zue_Ph1->Caption(), p.moveCount);
+  EXPECT_EQ(f().Lb_Zue_Ph1->caption(), p.moveCount);
   if (p.timeShown) {
-    EXPECT_EQ(f().Lb_Zt_Ph1->Caption(), p.timeShown);
-    EXPECT_EQ(f().Lb_Rest_weiss_gross->Caption(), p.timeShown);
+    EXPECT_EQ(f().Lb_Zt_Ph1->caption(), p.timeShown);
+    EXPECT_EQ(f().Lb_Rest_weiss_gross->caption(), p.timeShown);
   }
 
   BoxAnswers answers({QMessageBox::Yes});
@@ -335,7 +335,7 @@ TEST_P(SettingsExtremes, AreReadAndPlayedWithoutOverflow) {
   move();
   EXPECT_EQ(s().Zugnummer, 4);
   EXPECT_EQ(s().Am_Zug, 1);
-  EXPECT_EQ(f().ListBo->Count(), 7);
+  EXPECT_EQ(f().ListBo->count(), 7);
   key(Qt::Key_N);
   EXPECT_EQ(s().Am_Zug, 0);
   EXPECT_EQ(answers.seen(), 1);

@@ -13,7 +13,7 @@ const QString kBlackCaption = QStringLiteral("am Zug ist Schwarz -> weiter mit [
 // The standard switch and the clock ticks, driven by the space bar and by fired timer ticks.
 class StandardSwitch : public ClockTest {
  protected:
-  MoveRecord lastRecord() { return parseRecord(f().ListBx->Line(f().ListBx->Count() - 1)); }
+  MoveRecord lastRecord() { return parseRecord(f().ListBx->line(f().ListBx->count() - 1)); }
 };
 
 TEST_F(StandardSwitch, FirstPressWithDefaultsStartsWhiteAndRecordsIt) {
@@ -28,9 +28,9 @@ TEST_F(StandardSwitch, FirstPressWithDefaultsStartsWhiteAndRecordsIt) {
   EXPECT_EQ(s().Rest_schwarz, 1800);
   for (TLabel* l : {f().Lb_Rest_weiss_gross, f().Lb_Restzeit_weiss_klein, f().Lb_Rest_schwarz_gross,
                     f().Lb_Restzeit_schwarz_klein})
-    EXPECT_EQ(l->Caption(), "30:00") << l->objectName().toStdString();
-  EXPECT_EQ(f().Lb_maxzug->Caption(), "40");
-  EXPECT_EQ(f().Lb_Inkr_Anz_weiss->Caption(), "0");
+    EXPECT_EQ(l->caption(), "30:00") << l->objectName().toStdString();
+  EXPECT_EQ(f().Lb_maxzug->caption(), "40");
+  EXPECT_EQ(f().Lb_Inkr_Anz_weiss->caption(), "0");
   EXPECT_EQ(color(f().Pn_W), clLime);
   EXPECT_EQ(color(f().Pn_S), clRed);
   EXPECT_EQ(color(f().Pn_WeissBig_unten), clLime);
@@ -47,11 +47,11 @@ TEST_F(StandardSwitch, FirstPressWithDefaultsStartsWhiteAndRecordsIt) {
   const QString first = QStringLiteral(
       "    1    1    0    0         0         0         0      1800      1800      1800      1800"
       "         0");
-  ASSERT_EQ(f().ListBx->Count(), 1);
-  EXPECT_EQ(f().ListBx->Line(0), first);
+  ASSERT_EQ(f().ListBx->count(), 1);
+  EXPECT_EQ(f().ListBx->line(0), first);
   EXPECT_EQ(f().Ed_Rue->text(), first);
-  EXPECT_EQ(f().ListBo->Line(0), "Zug:    1 -> Weiss     (0:00)");
-  EXPECT_EQ(f().ListBo->ItemIndex(), 0);
+  EXPECT_EQ(f().ListBo->line(0), "Zug:    1 -> Weiss     (0:00)");
+  EXPECT_EQ(f().ListBo->currentRow(), 0);
   EXPECT_TRUE(f().Bt_Spiel_zuruecksetzen->isEnabled());
 
   // The switch lock holds until its timer fires.
@@ -73,23 +73,23 @@ TEST_F(StandardSwitch, FirstPressWithDefaultsStartsWhiteAndRecordsIt) {
   EXPECT_EQ(s().Rest_weiss, 1793);
   EXPECT_EQ(s().Rest_schwarz, 1800);
   EXPECT_EQ(s().Zugzeit_weiss, 7);
-  EXPECT_EQ(f().Lb_Spieldauer_gesamt_gross->Caption(), "0:07");
-  EXPECT_EQ(f().L_weiss_ges1->Caption(), "0:07");
-  EXPECT_EQ(f().L_weiss_ges2->Caption(), "0:07");
-  EXPECT_EQ(f().Lb_Rest_weiss_gross->Caption(), "29:53");
-  EXPECT_EQ(f().Lb_Restzeit_weiss_klein->Caption(), "29:53");
-  EXPECT_EQ(f().Lb_Rest_schwarz_gross->Caption(), "30:00");
-  EXPECT_EQ(f().Lb_Spielzeit_aktuell_proZug_weiss->Caption(), "0:07");
+  EXPECT_EQ(f().Lb_Spieldauer_gesamt_gross->caption(), "0:07");
+  EXPECT_EQ(f().L_weiss_ges1->caption(), "0:07");
+  EXPECT_EQ(f().L_weiss_ges2->caption(), "0:07");
+  EXPECT_EQ(f().Lb_Rest_weiss_gross->caption(), "29:53");
+  EXPECT_EQ(f().Lb_Restzeit_weiss_klein->caption(), "29:53");
+  EXPECT_EQ(f().Lb_Rest_schwarz_gross->caption(), "30:00");
+  EXPECT_EQ(f().Lb_Spielzeit_aktuell_proZug_weiss->caption(), "0:07");
 
   key(Qt::Key_Space);
-  EXPECT_EQ(f().ListBx->Line(1),
+  EXPECT_EQ(f().ListBx->line(1),
             "    1    2    1    0         7         7         0      1800      1800      1793"
             "      1800         0");
-  EXPECT_EQ(f().ListBo->Line(1), "Zug:    1 -> Schwarz (0:07)");
-  EXPECT_EQ(f().ListBo->ItemIndex(), 1);
+  EXPECT_EQ(f().ListBo->line(1), "Zug:    1 -> Schwarz (0:07)");
+  EXPECT_EQ(f().ListBo->currentRow(), 1);
   EXPECT_EQ(s().Am_Zug, 2);
   EXPECT_EQ(s().Zuege_weiss, 1);
-  EXPECT_EQ(f().Lb_Zuege_weiss->Caption(), "1");
+  EXPECT_EQ(f().Lb_Zuege_weiss->caption(), "1");
   EXPECT_EQ(color(f().Pn_W), clRed);
   EXPECT_EQ(color(f().Pn_S), clLime);
   EXPECT_EQ(color(f().Pn_WeissBig_unten), clWhite);
@@ -106,8 +106,8 @@ TEST_F(StandardSwitch, FirstPressWithDefaultsStartsWhiteAndRecordsIt) {
   EXPECT_EQ(s().Zugnummer, 2);
   EXPECT_EQ(s().Zuege_weiss, 1);
   EXPECT_EQ(s().Zuege_schwarz, 1);
-  EXPECT_EQ(f().Lb_Zuege_gross->Caption(), "2");
-  EXPECT_EQ(f().Lb_Zuege_schwarz->Caption(), "1");
+  EXPECT_EQ(f().Lb_Zuege_gross->caption(), "2");
+  EXPECT_EQ(f().Lb_Zuege_schwarz->caption(), "1");
 }
 
 TEST_F(StandardSwitch, IncrementIsCreditedToThePlayerWhoCompletedTheMove) {
@@ -118,8 +118,8 @@ TEST_F(StandardSwitch, IncrementIsCreditedToThePlayerWhoCompletedTheMove) {
   EXPECT_EQ(s().Rest_weiss, 1800);
   EXPECT_EQ(s().Rest_schwarz, 1800);
   EXPECT_EQ(s().Erlaubt_schwarz, 1800);
-  EXPECT_EQ(f().Lb_Inkr_Anz_weiss->Caption(), "30");
-  EXPECT_EQ(f().Lb_Inkr_Anz_schwarz->Caption(), "30");
+  EXPECT_EQ(f().Lb_Inkr_Anz_weiss->caption(), "30");
+  EXPECT_EQ(f().Lb_Inkr_Anz_schwarz->caption(), "30");
 
   think(10);
   EXPECT_EQ(s().Rest_weiss, 1790);
@@ -127,8 +127,8 @@ TEST_F(StandardSwitch, IncrementIsCreditedToThePlayerWhoCompletedTheMove) {
   EXPECT_EQ(s().Rest_weiss, 1820);
   EXPECT_EQ(s().Erlaubt_weiss, 1830);
   EXPECT_EQ(s().Rest_schwarz, 1800);
-  EXPECT_EQ(f().Lb_Rest_weiss_gross->Caption(), "30:20");
-  EXPECT_EQ(f().Lb_akt_Gesamtzeit_PH_weiss_mitte->Caption(), "30:30");
+  EXPECT_EQ(f().Lb_Rest_weiss_gross->caption(), "30:20");
+  EXPECT_EQ(f().Lb_akt_Gesamtzeit_PH_weiss_mitte->caption(), "30:30");
 
   think(5);
   EXPECT_EQ(s().Rest_schwarz, 1795);
@@ -137,7 +137,7 @@ TEST_F(StandardSwitch, IncrementIsCreditedToThePlayerWhoCompletedTheMove) {
   EXPECT_EQ(s().Erlaubt_schwarz, 1830);
   EXPECT_EQ(s().Rest_weiss, 1820);
   EXPECT_EQ(s().Zugnummer, 2);
-  EXPECT_EQ(f().Lb_akt_Gesamtzeit_PH_schwarz_rechts->Caption(), "30:30");
+  EXPECT_EQ(f().Lb_akt_Gesamtzeit_PH_schwarz_rechts->caption(), "30:30");
 }
 
 TEST_F(StandardSwitch, PhasesGrantTheirTimeWithAndWithoutCarryOver) {
@@ -182,14 +182,14 @@ TEST_F(StandardSwitch, PhasesGrantTheirTimeWithAndWithoutCarryOver) {
     EXPECT_EQ(s().Erlaubt_weiss, p.erlaubtWeiss);
     EXPECT_EQ(s().Rest_schwarz, p.restSchwarz);
     EXPECT_EQ(s().Erlaubt_schwarz, p.erlaubtSchwarz);
-    EXPECT_EQ(f().Lb_maxzug->Caption(), p.maxzug);
-    EXPECT_EQ(f().Lb_Inkr_Anz_weiss->Caption(), p.increment);
-    EXPECT_EQ(f().Lb_Inkr_Anz_schwarz->Caption(), p.increment);
+    EXPECT_EQ(f().Lb_maxzug->caption(), p.maxzug);
+    EXPECT_EQ(f().Lb_Inkr_Anz_weiss->caption(), p.increment);
+    EXPECT_EQ(f().Lb_Inkr_Anz_schwarz->caption(), p.increment);
   }
   EXPECT_EQ(color(f().Lb_PH_1), clRed);
   EXPECT_EQ(color(f().Lb_PH_2), clRed);
   EXPECT_EQ(color(f().Lb_PH_3), clRed);
-  EXPECT_EQ(f().Lb_Spielphaseanzeige->Caption(), "Alle Spielphasen sind durchlaufen!");
+  EXPECT_EQ(f().Lb_Spielphaseanzeige->caption(), "Alle Spielphasen sind durchlaufen!");
 
   // After the last phase every own move begins with 999 again, whatever was used.
   think(100);
@@ -218,7 +218,7 @@ TEST_F(StandardSwitch, PhaseDisplayFollowsTheMoveNumber) {
     EXPECT_EQ(color(f().Lb_PH_1), p.ph1);
     EXPECT_EQ(color(f().Lb_PH_2), p.ph2);
     EXPECT_EQ(color(f().Lb_PH_3), p.ph3);
-    EXPECT_EQ(f().Lb_Spielphaseanzeige->Caption(), QString::fromUtf8(p.line));
+    EXPECT_EQ(f().Lb_Spielphaseanzeige->caption(), QString::fromUtf8(p.line));
     move();  // Black
   }
 }
@@ -230,8 +230,8 @@ TEST_F(StandardSwitch, APressWithinTheLockIsRecordedButChangesNoCounter) {
   think(3);
 
   key(Qt::Key_Space);
-  ASSERT_EQ(f().ListBx->Count(), 3);
-  ASSERT_EQ(f().ListBo->Count(), 3);
+  ASSERT_EQ(f().ListBx->count(), 3);
+  ASSERT_EQ(f().ListBo->count(), 3);
   const MoveRecord refused = lastRecord();
   EXPECT_EQ(refused.Zugnummer, accepted.Zugnummer);
   EXPECT_EQ(refused.Am_Zug, 2);
@@ -241,8 +241,8 @@ TEST_F(StandardSwitch, APressWithinTheLockIsRecordedButChangesNoCounter) {
   EXPECT_EQ(s().Am_Zug, 2);
   EXPECT_EQ(s().Zugzeit_schwarz, 3);  // the per-move time was not restarted
   EXPECT_EQ(f().BtStart->text(), kBlackCaption);
-  EXPECT_EQ(f().ListBo->Line(2), "Zug:    1 -> Schwarz (0:03)");
-  EXPECT_EQ(f().ListBo->ItemIndex(), 2);
+  EXPECT_EQ(f().ListBo->line(2), "Zug:    1 -> Schwarz (0:03)");
+  EXPECT_EQ(f().ListBo->currentRow(), 2);
 }
 
 TEST_F(StandardSwitch, BronsteinDelayHoldsTheMoversClock) {
@@ -270,10 +270,10 @@ TEST_F(StandardSwitch, BronsteinDelayHoldsTheMoversClock) {
     for (TLabel* l : {f().Lb_Bron_Pause1, f().Lb_Bron_Pause2}) {
       EXPECT_EQ(l->isHidden(), e.notice == nullptr) << l->objectName().toStdString();
       if (e.notice) {
-        EXPECT_EQ(l->Caption(), QString::fromUtf8(e.notice));
+        EXPECT_EQ(l->caption(), QString::fromUtf8(e.notice));
       }
     }
-    EXPECT_EQ(f().Lb_Bronstein_zaehlen->Caption(), e.counter);
+    EXPECT_EQ(f().Lb_Bronstein_zaehlen->caption(), e.counter);
     EXPECT_EQ(color(f().Pn_Bronstein), e.panel);
     EXPECT_EQ(s().Spieldauer, second);
     EXPECT_EQ(s().Gesamt_weiss, 0);
@@ -311,9 +311,9 @@ TEST_F(StandardSwitch, UsedUpTimeShowsASadFaceAndGoesOnNegative) {
     SCOPED_TRACE(e.rest);
     tick(f().Time_gesamt);
     EXPECT_EQ(s().Rest_weiss, e.rest);
-    EXPECT_EQ(f().Lb_Rest_weiss_gross->Caption(), e.text);
-    EXPECT_EQ(f().Lb_Restzeit_weiss_klein->Caption(), e.text);
-    EXPECT_EQ(f().Lb_Rest_schwarz_gross->Caption(), "0:03");
+    EXPECT_EQ(f().Lb_Rest_weiss_gross->caption(), e.text);
+    EXPECT_EQ(f().Lb_Restzeit_weiss_klein->caption(), e.text);
+    EXPECT_EQ(f().Lb_Rest_schwarz_gross->caption(), "0:03");
   }
   EXPECT_TRUE(f().Time_gesamt->isActive());  // nothing stops the clock
 }

@@ -26,7 +26,7 @@ class TakeBack : public ClockTest {
     windowManagerReturnsFocus();
     return answers.texts().value(0);
   }
-  MoveRecord record(int i) { return parseRecord(f().ListBx->Line(i)); }
+  MoveRecord record(int i) { return parseRecord(f().ListBx->line(i)); }
   bool panelShown() {
     return f().Pn_ZugRuecknahme->isVisible() &&
            f().Pn_ZugRuecknahme->geometry() == QRect(8, 88, f().Pn_Titelfeld->width(), 354);
@@ -40,7 +40,7 @@ TEST_F(TakeBack, BeforeTheFirstPressTheListIsEmptyAndCancelStartsTheClocks) {
   key(Qt::Key_R);
   EXPECT_TRUE(panelShown());
   EXPECT_EQ(f().Pn_Titelfeld->width(), 346);
-  EXPECT_EQ(f().ListBo->Count(), 0);
+  EXPECT_EQ(f().ListBo->count(), 0);
   EXPECT_FALSE(f().Bt_Spiel_zuruecksetzen->isEnabled());
   EXPECT_FALSE(clocksRunning());
 
@@ -72,8 +72,8 @@ TEST_F(TakeBack, RestoreWithoutChoosingTakesTheNewestRecord) {
   EXPECT_EQ(now, newest);
   EXPECT_EQ(s().Zugzeit_weiss, 0);
   EXPECT_EQ(s().Zugzeit_schwarz, 0);
-  EXPECT_EQ(f().Lb_Spielzeit_aktuell_proZug_schwarz->Caption(), "0:00");
-  EXPECT_EQ(f().Lb_Rest_schwarz_gross->Caption(), "30:00");
+  EXPECT_EQ(f().Lb_Spielzeit_aktuell_proZug_schwarz->caption(), "0:00");
+  EXPECT_EQ(f().Lb_Rest_schwarz_gross->caption(), "30:00");
   EXPECT_EQ(f().BtStart->text(), "Schwarz zieht!  -> [Leertaste]");
 }
 
@@ -89,17 +89,17 @@ TEST_F(TakeBack, ChosenLineIsRestoredAndTheNextPressContinuesFromIt) {
   move();
   think(10);
   move();
-  ASSERT_EQ(f().ListBo->Count(), 5);
+  ASSERT_EQ(f().ListBo->count(), 5);
   const MoveRecord chosen = record(2);
   ASSERT_EQ(chosen.Zugnummer, 2);
   ASSERT_EQ(chosen.Am_Zug, 1);
   ASSERT_EQ(chosen.Spieldauer, 65);
-  const QString zuegeWeissShown = f().Lb_Zuege_weiss->Caption();
+  const QString zuegeWeissShown = f().Lb_Zuege_weiss->caption();
 
   key(Qt::Key_R);
   chooseLine(2);
   EXPECT_EQ(f().ListBo->currentRow(), 2);
-  EXPECT_EQ(f().Ed_Rue->text(), f().ListBx->Line(2));
+  EXPECT_EQ(f().Ed_Rue->text(), f().ListBx->line(2));
   EXPECT_EQ(restore(), kRestoreNotice + "Weiß zieht!    Zug: 2 -> Zeit: 1:05");
 
   MoveRecord now = recordOf(s());
@@ -110,16 +110,16 @@ TEST_F(TakeBack, ChosenLineIsRestoredAndTheNextPressContinuesFromIt) {
   EXPECT_FALSE(clocksRunning());
   EXPECT_EQ(f().Pn_ZugRuecknahme->x(), 3600);
   EXPECT_FALSE(f().Pn_ZugRuecknahme->isVisible());
-  EXPECT_EQ(f().ListBo->Count(), 5);
+  EXPECT_EQ(f().ListBo->count(), 5);
   EXPECT_EQ(f().ListBo->currentRow(), 2);
-  EXPECT_EQ(f().Lb_Zuege_gross->Caption(), "2");
-  EXPECT_EQ(f().Lb_Zuege_weiss->Caption(), zuegeWeissShown);  // not part of the refresh
-  EXPECT_EQ(f().Lb_Spieldauer_gesamt_gross->Caption(), "1:05");
+  EXPECT_EQ(f().Lb_Zuege_gross->caption(), "2");
+  EXPECT_EQ(f().Lb_Zuege_weiss->caption(), zuegeWeissShown);  // not part of the refresh
+  EXPECT_EQ(f().Lb_Spieldauer_gesamt_gross->caption(), "1:05");
 
   key(Qt::Key_Space);
   EXPECT_EQ(s().Am_Zug, 1);
   EXPECT_TRUE(clocksRunning());
-  EXPECT_EQ(f().ListBo->Count(), 6);
+  EXPECT_EQ(f().ListBo->count(), 6);
   EXPECT_EQ(f().ListBo->currentRow(), 5);
 }
 
@@ -129,16 +129,16 @@ TEST_F(TakeBack, APressWhileThePanelIsOpenAddsAndSelectsItsLine) {
   move();
   key(Qt::Key_R);
   chooseLine(0);
-  ASSERT_EQ(f().Ed_Rue->text(), f().ListBx->Line(0));
+  ASSERT_EQ(f().Ed_Rue->text(), f().ListBx->line(0));
   think(4);
   EXPECT_EQ(s().Rest_schwarz, 1796);
 
   key(Qt::Key_Space);
   EXPECT_TRUE(panelShown());
-  ASSERT_EQ(f().ListBo->Count(), 3);
+  ASSERT_EQ(f().ListBo->count(), 3);
   EXPECT_EQ(f().ListBo->currentRow(), 2);
   EXPECT_TRUE(f().ListBo->item(2)->isSelected());
-  EXPECT_EQ(f().Ed_Rue->text(), f().ListBx->Line(2));
+  EXPECT_EQ(f().Ed_Rue->text(), f().ListBx->line(2));
   EXPECT_EQ(s().Am_Zug, 1);
 }
 

@@ -45,7 +45,7 @@ TEST_F(TestSpeeds, AutomaticMovesStartTheGameAndSwitch) {
   EXPECT_EQ(s().Am_Zug, 1);
   EXPECT_EQ(s().Zugnummer, 1);
   EXPECT_TRUE(f().Time_gesamt->isActive());
-  EXPECT_EQ(f().ListBx->Count(), 1);
+  EXPECT_EQ(f().ListBx->count(), 1);
   for (int side : {2, 1, 2}) {
     tick(f().Timer_rot_Zugpause);
     tick(f().Timer_Zugfolge);
@@ -77,7 +77,7 @@ TEST_F(TestSpeeds, NewGameKeepsTheAutomaticMovesAtNormalSpeed) {
   tick(f().Timer_Zugfolge);
   EXPECT_EQ(s().Am_Zug, 1);
   EXPECT_EQ(s().Zugnummer, 1);
-  EXPECT_EQ(f().ListBx->Count(), 1);
+  EXPECT_EQ(f().ListBx->count(), 1);
 }
 
 // F9 while the automatic moves are off changes nothing; once on, F9 stops them.
@@ -97,5 +97,5 @@ TEST_F(TestSpeeds, F9StopsTheAutomaticMovesAndIsHarmlessTwice) {
   EXPECT_EQ(s().Am_Zug, 1);
   EXPECT_TRUE(f().Time_gesamt->isActive());
   EXPECT_EQ(unexpected.seen(), 0);
-  EXPECT_EQ(f().ListBx->Count(), 1);
+  EXPECT_EQ(f().ListBx->count(), 1);
 }

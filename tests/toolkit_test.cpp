@@ -377,7 +377,7 @@ TEST(MemoTest, LinesKeepTheirBlanksAndEmptyLines) {
   TMemo memo(nullptr);
   const QStringList lines{"", "  eins ", "", "zwei  ", "   "};
   memo.setLines(lines);
-  EXPECT_EQ(memo.Lines(), lines);
+  EXPECT_EQ(memo.lines(), lines);
 }
 
 // --- the composition builder -----------------------------------------------------------------
@@ -445,7 +445,7 @@ TEST(CompositionTest, BuildsTheRowsUnderTheirParentsWithTheirLook) {
   EXPECT_TRUE(feld->toolTip().isEmpty());
   EXPECT_EQ(feld->property(kHintTextProperty).toString(), "Nur gemerkt");
   EXPECT_EQ(feld->text(), "5:00");
-  EXPECT_EQ(notiz->Lines(), (QStringList{"erste", "  zweite "}));
+  EXPECT_EQ(notiz->lines(), (QStringList{"erste", "  zweite "}));
   EXPECT_TRUE(notiz->isReadOnly());
 }
 

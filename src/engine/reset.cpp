@@ -9,7 +9,7 @@
 namespace {
 const QString kNullTime = QStringLiteral("00:00");
 QString carryOverMark(const TCheckBox* box) {
-  return box->Checked() ? QStringLiteral("\"j\"") : QStringLiteral("\"n\"");
+  return box->isChecked() ? QStringLiteral("\"j\"") : QStringLiteral("\"n\"");
 }
 }  // namespace
 
@@ -55,8 +55,8 @@ void TForm2::Voreinstellungsparameter_zu_Spielbeginn_zeigen_und_zuweisen() {
   Lb_Zue_Ph1->setCaption(QString::number(s.Zuege_Ph1));
   Lb_Zue_Ph2->setCaption(QString::number(s.Zuege_Ph2));
   Lb_Zue_Ph3->setCaption(QString::number(s.Zuege_Ph3));
-  ListBx->Clear();
-  ListBo->Clear();
+  ListBx->clear();
+  ListBo->clear();
   QString text;
   Sek_Anzeige(s.Einzelzug_Zeit, text);
   Lb_ZeitproZug_Wert->setCaption(text);
@@ -128,8 +128,8 @@ void TForm2::Bt_Neues_SpielClick() {
     Grundposition();
   else
     Mittenposition();
-  ListBx->Clear();
-  ListBo->Clear();
+  ListBx->clear();
+  ListBo->clear();
   Alle_Vorgaben_einlesen();
   Voreinstellungsparameter_zu_Spielbeginn_zeigen_und_zuweisen();
   Pause_Ende();

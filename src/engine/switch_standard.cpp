@@ -50,10 +50,10 @@ void TForm2::switchToWhite() {
   // Black's increment for the move just completed is that of the new move's phase.
   if (s.Spielphase >= 1 && s.Spielphase <= 3) {
     const TLabel* const counts[] = {Lb_Zue_Ph1, Lb_Zue_Ph2, Lb_Zue_Ph3};
-    Lb_maxzug->setCaption(counts[s.Spielphase - 1]->Caption());
+    Lb_maxzug->setCaption(counts[s.Spielphase - 1]->caption());
     credit(s.Rest_schwarz, s.Erlaubt_schwarz, incrementOf(s, s.Spielphase));
   }
-  grantPhaseTime(s, n, Chk_Dat_Ph1->Checked(), Chk_Dat_Ph2->Checked(), s.Rest_weiss,
+  grantPhaseTime(s, n, Chk_Dat_Ph1->isChecked(), Chk_Dat_Ph2->isChecked(), s.Rest_weiss,
                  s.Erlaubt_weiss);
 }
 
@@ -65,7 +65,7 @@ void TForm2::switchToBlack() {
   // White's increment is that of the phase of the move White has just completed.
   if (s.Spielphase >= 1 && s.Spielphase <= 3)
     credit(s.Rest_weiss, s.Erlaubt_weiss, incrementOf(s, s.Spielphase));
-  grantPhaseTime(s, s.Zugnummer, Chk_Dat_Ph1->Checked(), Chk_Dat_Ph2->Checked(), s.Rest_schwarz,
+  grantPhaseTime(s, s.Zugnummer, Chk_Dat_Ph1->isChecked(), Chk_Dat_Ph2->isChecked(), s.Rest_schwarz,
                  s.Erlaubt_schwarz);
 }
 

@@ -9,9 +9,9 @@ void TForm2::Gesamtstring_bauen_u_Listboxen_eintragen() {
   Sek_Anzeige(s.Spieldauer, s.Zeit_Text);
   const QString line = historyLine(s.Zugnummer, s.Am_Zug, s.Zeit_Text);
   Ed_Rue->setText(record);
-  ListBx->Add(record);
-  ListBo->Add(line);
-  ListBo->setItemIndex(ListBo->Count() - 1);
+  ListBx->add(record);
+  ListBo->add(line);
+  ListBo->setCurrentRow(ListBo->count() - 1);
   Bt_Spiel_zuruecksetzen->setEnabled(true);
 }
 

@@ -10,13 +10,13 @@ void TForm2::Bt_ZugruecknahmeClick() {
   unpark(Pn_ZugRuecknahme, QPoint(8, 88));
   Pn_ZugRuecknahme->raise();
   ListBo->scrollToBottom();
-  if (ListBx->Count() == 0) Bt_Spiel_zuruecksetzen->setEnabled(false);
+  if (ListBx->count() == 0) Bt_Spiel_zuruecksetzen->setEnabled(false);
 }
 
 // The chosen history line makes its record the current one.
 void TForm2::ListBoClick() {
-  for (int i = 0; i < ListBx->Count(); ++i)
-    if (ListBo->item(i) && ListBo->item(i)->isSelected()) Ed_Rue->setText(ListBx->Line(i));
+  for (int i = 0; i < ListBx->count(); ++i)
+    if (ListBo->item(i) && ListBo->item(i)->isSelected()) Ed_Rue->setText(ListBx->line(i));
 }
 
 // Restores the current record; the clocks stand still until the next press of start, which

@@ -55,8 +55,8 @@ void TForm1::Button2Click() {
 void TForm1::Bt_Listbx_TestClick() {
   const QString line = QStringLiteral("**") + String10(Edit3->text()) + QStringLiteral("**") +
                        String5(Edit4->text()) + QStringLiteral("**");
-  ListBx->Add(line);
-  ComboBox1->Add(line);
+  ListBx->add(line);
+  ComboBox1->add(line);
 }
 
 void TForm1::Button1Click() {
@@ -64,7 +64,7 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Bt_ClearClick() {
-  ListBx->Clear();
+  ListBx->clear();
 }
 
 void TForm1::Bt_int_strClick() {

@@ -237,7 +237,7 @@ int TLabel::fitText(const QString& t) const {
 // Only a panel tells its labels of a new colour.
 bool TLabel::liesOnPlainParent() const {
   const auto* parent = qobject_cast<const TPanel*>(parentWidget());
-  if (!parent || color(parent) == clNone || !parent->Caption().isEmpty()) return false;
+  if (!parent || color(parent) == clNone || !parent->caption().isEmpty()) return false;
   if (!parent->contentsRect().contains(geometry())) return false;
   for (const QObject* sibling : parent->children()) {
     if (sibling == this) break;
@@ -452,7 +452,7 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-QStringList TMemo::Lines() const {
+QStringList TMemo::lines() const {
   return toPlainText().split(QLatin1Char('\n'));
 }
 
@@ -475,17 +475,13 @@ TListBox::TListBox(QWidget* parent) : QListWidget(parent) {
   });
 }
 
-void TListBox::Add(const QString& line) {
+void TListBox::add(const QString& line) {
   addItem(line);
 }
 
-QString TListBox::Line(int i) const {
+QString TListBox::line(int i) const {
   const QListWidgetItem* it = item(i);
   return it ? it->text() : QString();
-}
-
-void TListBox::setItemIndex(int i) {
-  setCurrentRow(i);
 }
 
 // --- TComboBox ------------------------------------------------------------------------------
@@ -495,7 +491,7 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
 }
 
 // Qt makes the first line of an empty list the current one and shows it in the edit row.
-void TComboBox::Add(const QString& line) {
+void TComboBox::add(const QString& line) {
   const QString text = currentText();
   addItem(line);
   setEditText(text);

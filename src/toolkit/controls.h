@@ -46,7 +46,7 @@ class TPanel final : public QFrame {
 
  public:
   explicit TPanel(QWidget* parent);
-  QString Caption() const { return caption_; }
+  QString caption() const { return caption_; }
   void setCaption(const QString& text);
 
  protected:
@@ -70,7 +70,7 @@ class TLabel final : public QLabel {
  public:
   explicit TLabel(QWidget* parent);
 
-  QString Caption() const { return text(); }
+  QString caption() const { return text(); }
   void setCaption(const QString& text);
 
   void setAutoSizing(bool on) { autoSize_ = on; }
@@ -167,7 +167,6 @@ class TCheckBox final : public QCheckBox {
 
  public:
   explicit TCheckBox(QWidget* parent);
-  bool Checked() const { return isChecked(); }
 
   KeyHandler OnKeyDown;
 
@@ -182,7 +181,7 @@ class TMemo final : public QPlainTextEdit {
 
  public:
   explicit TMemo(QWidget* parent);
-  QStringList Lines() const;
+  QStringList lines() const;
   void setLines(const QStringList& lines);
 
  protected:
@@ -194,12 +193,9 @@ class TListBox final : public QListWidget {
 
  public:
   explicit TListBox(QWidget* parent);
-  void Add(const QString& line);
-  QString Line(int i) const;
-  int Count() const { return count(); }
-  int ItemIndex() const { return currentRow(); }
-  void setItemIndex(int i);
-  void Clear() { clear(); }
+  void add(const QString& line);
+  // The text of line i; empty where there is none.
+  QString line(int i) const;
 
   Handler OnClick;
 };
@@ -210,7 +206,7 @@ class TComboBox final : public QComboBox {
  public:
   explicit TComboBox(QWidget* parent);
   // Appends a line to the list; the text in the edit row stays what it was.
-  void Add(const QString& line);
+  void add(const QString& line);
 };
 
 // Takes every handler off the clock's controls and timers under `root` and stops the timers.
