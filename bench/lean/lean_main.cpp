@@ -23,6 +23,7 @@
 
 #include "app/startup.h"
 #include "floor_window.h"
+#include "toolkit/timer.h"
 #include "window/unit_Schach2.h"
 
 #if __has_include(<valgrind/callgrind.h>)
