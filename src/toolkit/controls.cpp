@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QStaticText>
+#include <cmath>
 
 #include "toolkit/colors.h"
 #include "toolkit/convert.h"
@@ -70,13 +72,29 @@ void TPanel::backgroundChanged() {
     if (auto* label = qobject_cast<TLabel*>(child)) label->updateOpacity();
 }
 
+// The raised one-pixel border as the style draws it (light top and left, dark bottom and
+// right), filled as four one-pixel rectangles: stroking it as lines costs many times more.
+void TPanel::drawRaisedBorder(QPainter& p) const {
+  const QRect r = rect();
+  if (r.width() < 1 || r.height() < 1) return;
+  const QColor light = palette().color(QPalette::Light);
+  const QColor dark = palette().color(QPalette::Dark);
+  p.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), light);
+  p.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), light);
+  p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), dark);
+  p.fillRect(QRect(r.right(), r.top(), 1, r.height() - 1), dark);
+}
+
 void TPanel::paintEvent(QPaintEvent* e) {
+  const bool ownBorder = frameStyle() == (QFrame::Panel | QFrame::Raised) && lineWidth() == 1 &&
+                         devicePixelRatio() == 1;
   {
     QPainter p(this);
     if (background_.isValid()) p.fillRect(rect(), background_);
     if (!caption_.isEmpty()) p.drawText(contentsRect(), Qt::AlignCenter, caption_);
+    if (ownBorder) drawRaisedBorder(p);
   }
-  QFrame::paintEvent(e);
+  if (!ownBorder) QFrame::paintEvent(e);
 }
 
 // A press on a panel is the panel's: it must never reach the window's own mouse handler.
@@ -327,7 +345,19 @@ void TLabel::paintFitted(QPainter& p) const {
   fittedPixelSize();
   p.setFont(fittedFont_);
   p.setPen(palette().color(QPalette::WindowText));
-  p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, t);
+  // Centred as drawText centres one line. Its layout is kept when that top lies on the grid
+  // glyphs are placed on, where both ways of drawing place every glyph alike.
+  const QFontMetricsF fm(fittedFont_);
+  const qreal top = (height() - (fm.ascent() + fm.descent())) / 2;
+  if (top * 64 != std::floor(top * 64) || t.contains(QLatin1Char('\n'))) {
+    p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, t);
+    return;
+  }
+  if (line_.text() != t) {
+    line_.setTextFormat(Qt::PlainText);
+    line_.setText(t);
+  }
+  p.drawStaticText(QPointF(0, top), line_);
 }
 
 void TLabel::mousePressEvent(QMouseEvent* e) {

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStaticText>
 #include <functional>
 
 #include "toolkit/keys.h"
@@ -56,6 +57,7 @@ class TPanel final : public QFrame {
 
  private:
   void backgroundChanged();
+  void drawRaisedBorder(QPainter& p) const;
 
   QString caption_;
   QColor background_;  // invalid while the panel has no colour
@@ -114,6 +116,8 @@ class TLabel final : public QLabel {
   // its digits can stand for one another (-1: not yet known).
   mutable QString fontKey_;
   mutable int digitsAlike_ = -1;
+  // The fitted text laid out once for all its paints.
+  mutable QStaticText line_;
 };
 
 class TButton final : public QPushButton {
