@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every 32-bit value (the input selects it) written as the clock writes it, then read back:
 // a record of four 5-character and eight 10-character fields always reads, exactly where the
 // field holds the value (-9999 to 99999; -999999999 to 2147483647 and -2147483648) and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text through the move-record reader: it reads all twelve fields or reports a conversion
 // failure, and a record written from what it read reads back to the same values.
 #include <QString>

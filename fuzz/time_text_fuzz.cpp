@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text through the time-text reader: it converts or reports a conversion failure, and
 // what the formatter writes for a value reads back as that value.
 #include <QString>

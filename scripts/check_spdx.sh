@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Lists the tracked source files whose first lines lack the licence's SPDX line; exits 1 if
-# there are any. Not part of CI.
+# there are any. Run among the tests as `licence_lines`.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets of fuzz/ with clang and runs each for SECONDS (default 20).
 # New inputs that reach new code are kept in the build folder's corpus for the next run.
 #

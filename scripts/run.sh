@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets Zugwacht up (packages, build into build/) and starts the clock. Builds only the clock
 # itself, no tests or benchmarks, so that the first start on a fresh machine is quick.
 # Arguments are passed on to the program.

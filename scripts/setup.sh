@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what Zugwacht needs on Debian 12 (only the packages that are missing), then
 # configures and builds it.
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets Zugwacht up with AddressSanitizer + UndefinedBehaviorSanitizer and warnings as errors
 # (build-ci/), runs every test through CTest (a short fuzzing run among them) and ends with
 # the runners' summaries.

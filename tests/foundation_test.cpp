@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock window as built and as a player meets it after start-up: its components, tooltips,
 // fill labels and panels, the mouse on panels and on the bare surface, the info panel, the two
 // ways of ending the program, and a conversion failure that must not end it. Also the hidden

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/colours.h"
 #include "history/move_record.h"
 #include "support/clock_fixture.h"

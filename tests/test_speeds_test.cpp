@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/clock_fixture.h"
 
 // The test speeds (F1, F2, F3) and the automatic moves (F8 on, F9 off).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layer over Qt: integer conversion and the error report, boxes, timers, key codes,
 // colours, the fill label and the composition builder.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the clock against the floor, a plain Qt window of 200 labels, in one run: the
 // instructions and CPU time of start-up to the first painted window, of a clock second and of
 // a press, and the peak resident memory. Every figure comes from a process of its own.

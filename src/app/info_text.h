@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The text of the info panel's memo: 24 lines. The leading blanks of each line are part of its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/int32.h"
 #include "toolkit/controls.h"
 #include "window/unit_Schach2.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/colours.h"
 #include "engine/int32.h"
 #include "engine/phase.h"

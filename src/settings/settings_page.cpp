@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/controls.h"
 #include "window/parking.h"
 #include "window/unit_Schach2.h"

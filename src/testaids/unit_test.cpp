@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "testaids/unit_test.h"
 
 #include "history/move_record.h"

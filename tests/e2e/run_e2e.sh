@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end test: the real program under a real X server (Xvfb, no window manager), driven by
 # real X key and mouse events (xdotool, through the XTEST extension). What the clock shows is
 # read from screenshots of the screen.
