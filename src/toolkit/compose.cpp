@@ -38,17 +38,17 @@ QWidget* create(Kind kind, QWidget* parent) {
 // One font object per distinct font of a composition, shared by every widget that uses it.
 using SharedFonts = QHash<QString, QFont>;
 
-QFont sharedFont(SharedFonts& fonts, const QFont& inherited, const FontSpec& spec) {
-  const QString key = inherited.key() + QLatin1Char('/') + QString::number(spec.px) +
-                      QLatin1Char('/') + QString::number(spec.style);
+QFont sharedFont(SharedFonts& fonts, const QFont& inherited, const RowFont& wanted) {
+  const QString key = inherited.key() + QLatin1Char('/') + QString::number(wanted.px) +
+                      QLatin1Char('/') + QString::number(wanted.style);
   const auto it = fonts.constFind(key);
   if (it != fonts.cend()) return *it;
   QFont f = inherited;
-  if (spec.px > 0) f.setPixelSize(spec.px);
-  f.setBold(spec.style & fsBold);
-  f.setItalic(spec.style & fsItalic);
-  f.setUnderline(spec.style & fsUnderline);
-  if (spec.style & fsFixedPitch) {
+  if (wanted.px > 0) f.setPixelSize(wanted.px);
+  f.setBold(wanted.style & fsBold);
+  f.setItalic(wanted.style & fsItalic);
+  f.setUnderline(wanted.style & fsUnderline);
+  if (wanted.style & fsFixedPitch) {
     f.setFamily(QStringLiteral("Monospace"));
     f.setStyleHint(QFont::TypeWriter);
     f.setFixedPitch(true);
@@ -57,7 +57,7 @@ QFont sharedFont(SharedFonts& fonts, const QFont& inherited, const FontSpec& spe
   return f;
 }
 
-void applyFont(QWidget* w, const FontSpec& font, SharedFonts& fonts) {
+void applyFont(QWidget* w, const RowFont& font, SharedFonts& fonts) {
   w->setFont(sharedFont(fonts, w->font(), font));
   if (font.color != clNone) setFontColor(w, font.color);
 }

@@ -17,7 +17,7 @@ enum class Kind { Panel, Label, Button, Edit, Memo, ListBox, CheckBox, ComboBox 
 
 enum FontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsFixedPitch = 8 };
 
-struct FontSpec {
+struct RowFont {
   TColor color = clNone;  // clNone: the default black text
   int px = 0;             // pixel height; 0: the default height
   unsigned style = 0;     // FontStyle bits
@@ -37,7 +37,7 @@ struct ComponentRow {
   int width, height;  // a label with width 0 sizes itself to its text
   TColor color;       // clNone: the platform's default (a label stays transparent)
   const char* text;   // caption, text, or memo lines separated by '\n'
-  FontSpec font;
+  RowFont font;
   unsigned flags;
 };
 
