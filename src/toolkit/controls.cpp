@@ -135,9 +135,9 @@ bool sameShape(const QString& a, const QString& b) {
   return true;
 }
 
-// True when, in this font, texts of the same shape take the same room: the same width, and
-// the same bounds for a label's size. Tabular digits kerned at most between ones do.
-bool digitsInterchangeable(const QFont& font) {
+// True when, in this font, texts of the same shape are equally wide. Tabular digits kerned at
+// most between ones are.
+bool widthsInterchangeable(const QFont& font) {
   static QHash<QString, bool> known;
   const QString key = font.key();
   const auto it = known.constFind(key);
@@ -150,9 +150,22 @@ bool digitsInterchangeable(const QFont& font) {
       mixed.append(separator).append(QLatin1Char(a)).append(separator);
   }
   const QFontMetrics fm(font);
-  bool alike = fm.horizontalAdvance(mixed) == fm.horizontalAdvance(digitShape(mixed));
+  const bool alike = fm.horizontalAdvance(mixed) == fm.horizontalAdvance(digitShape(mixed));
+  known.insert(key, alike);
+  return alike;
+}
+
+// True when, in this font, texts of the same shape take the same room: the same width, and
+// the same bounds for a label's size (a digit's ink may reach beyond its advance).
+bool digitsInterchangeable(const QFont& font) {
+  static QHash<QString, bool> known;
+  const QString key = font.key();
+  const auto it = known.constFind(key);
+  if (it != known.cend()) return *it;
+  const QFontMetrics fm(font);
   const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs;
   const QRect zeros = fm.boundingRect(QRect(), flags, QStringLiteral("00"));
+  bool alike = widthsInterchangeable(font);
   for (char d = '2'; d <= '9' && alike; ++d) {
     const QString digit = QString(QLatin1Char(d));
     alike = fm.boundingRect(QRect(), flags, QStringLiteral("0") + digit) == zeros &&
@@ -212,8 +225,9 @@ int TLabel::fittedPixelSize() const {
   int px = key.isEmpty() ? 0 : shapeFits().value(key);
   if (px == 0) {
     px = fitText(t);
-    if (!key.isEmpty() && digitsInterchangeable(withPixelSize(font(), px)) &&
-        digitsInterchangeable(withPixelSize(font(), px + 1)))
+    // The fit depends on the text's width alone (its height is the font's).
+    if (!key.isEmpty() && widthsInterchangeable(withPixelSize(font(), px)) &&
+        widthsInterchangeable(withPixelSize(font(), px + 1)))
       shapeFits().insert(key, px);
   }
   fittedFor_ = t;
