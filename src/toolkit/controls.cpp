@@ -10,10 +10,12 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QStaticText>
+#include <QStyle>
 #include <cmath>
 
 #include "toolkit/colors.h"
 #include "toolkit/convert.h"
+#include "toolkit/text_shape.h"
 #include "toolkit/timer.h"
 
 bool isControlFocusChange(const QFocusEvent* e) {
@@ -86,16 +88,23 @@ void TPanel::drawRaisedBorder(QPainter& p) const {
   p.fillRect(QRect(r.right(), r.top(), 1, r.height() - 1), dark);
 }
 
+bool TPanel::paintsOwnBorder() const {
+  return frameStyle() == (QFrame::Panel | QFrame::Raised) && lineWidth() == 1 &&
+         devicePixelRatio() == 1;
+}
+
+void TPanel::paintSurface(QPainter& p) const {
+  if (background_.isValid()) p.fillRect(rect(), background_);
+  if (!caption_.isEmpty()) p.drawText(contentsRect(), Qt::AlignCenter, caption_);
+  if (paintsOwnBorder()) drawRaisedBorder(p);
+}
+
 void TPanel::paintEvent(QPaintEvent* e) {
-  const bool ownBorder = frameStyle() == (QFrame::Panel | QFrame::Raised) && lineWidth() == 1 &&
-                         devicePixelRatio() == 1;
   {
     QPainter p(this);
-    if (background_.isValid()) p.fillRect(rect(), background_);
-    if (!caption_.isEmpty()) p.drawText(contentsRect(), Qt::AlignCenter, caption_);
-    if (ownBorder) drawRaisedBorder(p);
+    paintSurface(p);
   }
-  if (!ownBorder) QFrame::paintEvent(e);
+  if (!paintsOwnBorder()) QFrame::paintEvent(e);
 }
 
 // A press on a panel is the panel's: it must never reach the window's own mouse handler.
@@ -106,75 +115,6 @@ void TPanel::mousePressEvent(QMouseEvent* e) {
 // --- TLabel ---------------------------------------------------------------------------------
 
 namespace {
-const QString kSeparators = QStringLiteral(":- ");
-
-// A text's shape: its digits all written as 0, but for 1, which fonts tend to kern against
-// itself; a null character for anything but digits and separators, which have no shape.
-QChar shapeOf(QChar c) {
-  if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-    return c == QLatin1Char('1') ? c : QLatin1Char('0');
-  return kSeparators.contains(c) ? c : QChar();
-}
-
-// The text written in its shape; empty when it has none.
-QString digitShape(const QString& t) {
-  QString shape = t;
-  for (QChar& c : shape) {
-    c = shapeOf(c);
-    if (c.isNull()) return QString();
-  }
-  return shape;
-}
-
-bool sameShape(const QString& a, const QString& b) {
-  if (a.size() != b.size() || a.isEmpty()) return false;
-  for (qsizetype i = 0; i < a.size(); ++i) {
-    const QChar shape = shapeOf(a[i]);
-    if (shape.isNull() || shape != shapeOf(b[i])) return false;
-  }
-  return true;
-}
-
-// True when, in this font, texts of the same shape are equally wide. Tabular digits kerned at
-// most between ones are.
-bool widthsInterchangeable(const QFont& font) {
-  static QHash<QString, bool> known;
-  const QString key = font.key();
-  const auto it = known.constFind(key);
-  if (it != known.cend()) return *it;
-  QString mixed;
-  for (char a = '0'; a <= '9'; ++a) {
-    for (char b = '0'; b <= '9'; ++b)
-      mixed.append(QLatin1Char(a)).append(QLatin1Char(b));
-    for (QChar separator : kSeparators)
-      mixed.append(separator).append(QLatin1Char(a)).append(separator);
-  }
-  const QFontMetrics fm(font);
-  const bool alike = fm.horizontalAdvance(mixed) == fm.horizontalAdvance(digitShape(mixed));
-  known.insert(key, alike);
-  return alike;
-}
-
-// True when, in this font, texts of the same shape take the same room: the same width, and
-// the same bounds for a label's size (a digit's ink may reach beyond its advance).
-bool digitsInterchangeable(const QFont& font) {
-  static QHash<QString, bool> known;
-  const QString key = font.key();
-  const auto it = known.constFind(key);
-  if (it != known.cend()) return *it;
-  const QFontMetrics fm(font);
-  const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs;
-  const QRect zeros = fm.boundingRect(QRect(), flags, QStringLiteral("00"));
-  bool alike = widthsInterchangeable(font);
-  for (char d = '2'; d <= '9' && alike; ++d) {
-    const QString digit = QString(QLatin1Char(d));
-    alike = fm.boundingRect(QRect(), flags, QStringLiteral("0") + digit) == zeros &&
-            fm.boundingRect(QRect(), flags, digit + QStringLiteral("0")) == zeros;
-  }
-  known.insert(key, alike);
-  return alike;
-}
-
 QFont withPixelSize(QFont f, int px) {
   f.setPixelSize(px);
   return f;
@@ -192,13 +132,58 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {
   setMargin(0);
 }
 
-// A new text of the same shape takes the same room: the label keeps its size unmeasured.
+// A new text of the same shape takes the same room: the label keeps its size unmeasured, and
+// where the font keeps every character in its place only the characters that changed are
+// repainted.
 void TLabel::setCaption(const QString& text) {
   const QString old = QLabel::text();
   if (text == old) return;
   const bool keepSize = autoSize_ && sameShape(old, text) && digitsAlike();
+  if ((keepSize || !autoSize_) && repaintChangedOnly(old, text)) return;
   setText(text);
   if (autoSize_ && !keepSize) adjustSize();
+}
+
+bool TLabel::repaintChangedOnly(const QString& old, const QString& text) {
+  if (!isVisible() || testAttribute(Qt::WA_UpdatesDisabled)) return false;
+  if (frameWidth() != 0 || margin() != 0 || indent() > 0 || wordWrap()) return false;
+  if (fill_ && !fitUnchangedFor(text)) return false;
+  const ShapeMetrics& m = fill_ ? fittedShapeMetrics() : shapeMetrics();
+  const QRect ink = m.changedInk(old, text);
+  if (ink.isEmpty()) return false;
+  // QLabel repaints its whole box for a new text; held back here, as the box stays as it was.
+  setAttribute(Qt::WA_UpdatesDisabled);
+  setText(text);
+  setAttribute(Qt::WA_UpdatesDisabled, false);
+  if (fill_) fittedFor_ = text;
+  update(ink.translated(lineStart(m, digitShape(text))) & rect());
+  return true;
+}
+
+// True when the fill label draws `text` in the font it draws its current text with.
+bool TLabel::fitUnchangedFor(const QString& text) const {
+  return fittedPx_ > 0 && fitHoldsForShape_ && fittedFor_ == QLabel::text() &&
+         fittedBox_ == size() && sameShape(fittedFor_, text);
+}
+
+// Where the line of a text of this shape starts, on its baseline, as the label draws it.
+QPoint TLabel::lineStart(const ShapeMetrics& m, const QString& shape) const {
+  const qreal width = m.width(shape);
+  const qreal height = m.ascent() + m.descent();
+  const QRectF box = contentsRect();
+  const Qt::Alignment a = fill_ ? Qt::AlignLeft | Qt::AlignVCenter
+                                : QStyle::visualAlignment(layoutDirection(), alignment());
+  qreal x = box.left();
+  if (a & Qt::AlignRight)
+    x = box.right() + 1 - width;
+  else if (a & Qt::AlignHCenter)
+    x += (box.width() - width) / 2;
+  qreal y = box.top();
+  if (a & Qt::AlignBottom)
+    y = box.bottom() + 1 - height;
+  else if (a & Qt::AlignVCenter)
+    y += (box.height() - height) / 2;
+  return QPointF(x, y + m.ascent()).toPoint();
 }
 
 void TLabel::setFill(bool on) {
@@ -207,8 +192,17 @@ void TLabel::setFill(bool on) {
 }
 
 bool TLabel::digitsAlike() const {
-  if (digitsAlike_ < 0) digitsAlike_ = digitsInterchangeable(font());
-  return digitsAlike_ == 1;
+  return shapeMetrics().boundsAlike();
+}
+
+const ShapeMetrics& TLabel::shapeMetrics() const {
+  if (!metrics_) metrics_ = &ShapeMetrics::of(font());
+  return *metrics_;
+}
+
+const ShapeMetrics& TLabel::fittedShapeMetrics() const {
+  if (!fittedMetrics_) fittedMetrics_ = &ShapeMetrics::of(fittedFont_);
+  return *fittedMetrics_;
 }
 
 QString TLabel::fitCacheKey(const QString& shape) const {
@@ -223,16 +217,20 @@ int TLabel::fittedPixelSize() const {
   const QString shape = digitShape(t);
   const QString key = shape.isEmpty() ? QString() : fitCacheKey(shape);
   int px = key.isEmpty() ? 0 : shapeFits().value(key);
+  fitHoldsForShape_ = px > 0;
   if (px == 0) {
     px = fitText(t);
     // The fit depends on the text's width alone (its height is the font's).
-    if (!key.isEmpty() && widthsInterchangeable(withPixelSize(font(), px)) &&
-        widthsInterchangeable(withPixelSize(font(), px + 1)))
-      shapeFits().insert(key, px);
+    fitHoldsForShape_ = !key.isEmpty() && widthsInterchangeable(withPixelSize(font(), px)) &&
+                        widthsInterchangeable(withPixelSize(font(), px + 1));
+    if (fitHoldsForShape_) shapeFits().insert(key, px);
   }
   fittedFor_ = t;
   fittedBox_ = size();
-  if (px != fittedPx_ || fittedFont_.pixelSize() != px) fittedFont_ = withPixelSize(font(), px);
+  if (px != fittedPx_ || fittedFont_.pixelSize() != px) {
+    fittedFont_ = withPixelSize(font(), px);
+    fittedMetrics_ = nullptr;
+  }
   fittedPx_ = px;
   lastFittedPx_ = px;
   return px;
@@ -265,30 +263,29 @@ int TLabel::fitText(const QString& t) const {
   return px;
 }
 
-// A label covers its box when it has a colour, or when it lies wholly on its parent's plain
-// coloured surface with no sibling beneath it, so that it can paint that colour itself.
+// A label covers its box when it has a colour, or when it lies on its parent's plain
+// coloured surface with no sibling beneath it, so that it can paint that surface itself.
 // Only a panel tells its labels of a new colour.
-bool TLabel::liesOnPlainParent() const {
+const TPanel* TLabel::plainParent() const {
   const auto* parent = qobject_cast<const TPanel*>(parentWidget());
-  if (!parent || color(parent) == clNone || !parent->caption().isEmpty()) return false;
-  if (!parent->contentsRect().contains(geometry())) return false;
+  if (!parent || color(parent) == clNone || !parent->caption().isEmpty() ||
+      !parent->paintsOwnBorder())
+    return nullptr;
   for (const QObject* sibling : parent->children()) {
     if (sibling == this) break;
     const auto* w = qobject_cast<const QWidget*>(sibling);
-    if (w && !w->isHidden() && w->geometry().intersects(geometry())) return false;
+    if (w && !w->isHidden() && w->geometry().intersects(geometry())) return nullptr;
   }
-  return true;
+  return parent;
 }
 
 void TLabel::updateOpacity() {
   const TColor own = color(this);
-  if (own != clNone)
-    background_ = toQColor(own);
-  else if (liesOnPlainParent())
-    background_ = toQColor(color(parentWidget()));
-  else
-    background_ = QColor();
-  setAttribute(Qt::WA_OpaquePaintEvent, background_.isValid());
+  surface_ = own == clNone ? plainParent() : nullptr;
+  background_ = own != clNone ? toQColor(own) : surface_ ? toQColor(color(surface_)) : QColor();
+  // Within the panel's border its colour is all there is beneath.
+  if (surface_ && !surface_->contentsRect().contains(geometry())) background_ = QColor();
+  setAttribute(Qt::WA_OpaquePaintEvent, background_.isValid() || surface_);
 }
 
 namespace {
@@ -336,7 +333,8 @@ bool TLabel::event(QEvent* e) {
       break;
     case QEvent::FontChange:
       fontKey_.clear();
-      digitsAlike_ = -1;
+      metrics_ = nullptr;
+      fittedMetrics_ = nullptr;
       fittedPx_ = 0;
       break;
     default:
@@ -346,12 +344,36 @@ bool TLabel::event(QEvent* e) {
 }
 
 void TLabel::paintEvent(QPaintEvent* e) {
-  if (background_.isValid() || fill_) {
+  const bool ownText = fill_ || drawsDigitsItself();
+  if (background_.isValid() || surface_ || ownText) {
     QPainter p(this);
-    if (background_.isValid()) p.fillRect(rect(), background_);
-    if (fill_) paintFitted(p);
+    if (background_.isValid()) {
+      p.fillRect(rect(), background_);
+    } else if (surface_) {
+      p.translate(-pos());
+      surface_->paintSurface(p);
+      p.translate(pos());
+    }
+    if (fill_)
+      paintFitted(p);
+    else if (ownText)
+      paintDigits(p);
   }
-  if (!fill_) QLabel::paintEvent(e);
+  if (!ownText) QLabel::paintEvent(e);
+}
+
+// A time or count in a plain label is drawn from its glyphs, placed as QLabel would place
+// them: the same pixels without laying the text out anew on every paint.
+bool TLabel::drawsDigitsItself() const {
+  if (frameWidth() != 0 || margin() != 0 || indent() > 0 || wordWrap()) return false;
+  if (textInteractionFlags() & ~Qt::LinksAccessibleByMouse) return false;
+  return layoutDirection() == Qt::LeftToRight && alignment() == (Qt::AlignLeft | Qt::AlignTop) &&
+         !shapeMetrics().glyphRun(text()).isEmpty();
+}
+
+void TLabel::paintDigits(QPainter& p) const {
+  p.setPen(QPen(palette().brush(foregroundRole()), 1));
+  p.drawGlyphRun(contentsRect().topLeft(), shapeMetrics().glyphRun(text()));
 }
 
 void TLabel::paintFitted(QPainter& p) const {
@@ -360,10 +382,18 @@ void TLabel::paintFitted(QPainter& p) const {
   fittedPixelSize();
   p.setFont(fittedFont_);
   p.setPen(palette().color(QPalette::WindowText));
-  // Centred as drawText centres one line. Its layout is kept when that top lies on the grid
-  // glyphs are placed on, where both ways of drawing place every glyph alike.
-  const QFontMetricsF fm(fittedFont_);
-  const qreal top = (height() - (fm.ascent() + fm.descent())) / 2;
+  // Centred as drawText centres one line. A time or count is drawn from its glyphs, placed
+  // alike; other texts keep their layout when that top lies on the grid glyphs are placed on,
+  // where both ways of drawing place every glyph alike.
+  const ShapeMetrics& m = fittedShapeMetrics();
+  const qreal top = (height() - (m.ascent() + m.descent())) / 2;
+  if (top > -1) {
+    const QGlyphRun digits = m.glyphRun(t);
+    if (!digits.isEmpty()) {
+      p.drawGlyphRun(QPointF(0, top), digits);
+      return;
+    }
+  }
   if (top * 64 != std::floor(top * 64) || t.contains(QLatin1Char('\n'))) {
     p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, t);
     return;

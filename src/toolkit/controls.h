@@ -17,6 +17,7 @@
 #include "toolkit/keys.h"
 
 class QPainter;
+class ShapeMetrics;
 
 // The control kinds the clock's windows are built from. Each keeps Qt's behaviour except where
 // the clock relies on something else: handlers as plain functions, clicks by the program that
@@ -50,6 +51,10 @@ class TPanel final : public QFrame {
   explicit TPanel(QWidget* parent);
   QString caption() const { return caption_; }
   void setCaption(const QString& text);
+
+  // Paints what the panel shows beneath its children: its colour, caption and border.
+  void paintSurface(QPainter& p) const;
+  bool paintsOwnBorder() const;
 
  protected:
   bool event(QEvent* e) override;
@@ -96,9 +101,16 @@ class TLabel final : public QLabel {
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
-  bool liesOnPlainParent() const;
+  const TPanel* plainParent() const;
   void siblingsAboveChanged() const;
   void paintFitted(QPainter& p) const;
+  bool drawsDigitsItself() const;
+  void paintDigits(QPainter& p) const;
+  bool repaintChangedOnly(const QString& old, const QString& text);
+  bool fitUnchangedFor(const QString& text) const;
+  QPoint lineStart(const ShapeMetrics& m, const QString& shape) const;
+  const ShapeMetrics& shapeMetrics() const;
+  const ShapeMetrics& fittedShapeMetrics() const;
 
   int fitText(const QString& t) const;
   QString fitCacheKey(const QString& shape) const;
@@ -107,6 +119,7 @@ class TLabel final : public QLabel {
   bool autoSize_ = false;
   bool fill_ = false;
   QColor background_;  // what the label fills its box with; invalid: nothing, it shows through
+  const TPanel* surface_ = nullptr;  // the panel whose surface it paints beneath it, if any
   // The fitted size of the current text and box, and the font drawn with it.
   mutable QString fittedFor_;
   mutable QSize fittedBox_;
@@ -116,7 +129,9 @@ class TLabel final : public QLabel {
   // Derived from the font, made when first needed: its key without the pixel size, and whether
   // its digits can stand for one another (-1: not yet known).
   mutable QString fontKey_;
-  mutable int digitsAlike_ = -1;
+  mutable const ShapeMetrics* metrics_ = nullptr;
+  mutable const ShapeMetrics* fittedMetrics_ = nullptr;
+  mutable bool fitHoldsForShape_ = false;  // every text of the fitted text's shape fits alike
   // The fitted text laid out once for all its paints.
   mutable QStaticText line_;
 };

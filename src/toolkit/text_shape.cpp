@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/text_shape.h"
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QList>
+#include <QRawFont>
+#include <QRectF>
+#include <QTextLayout>
+#include <map>
+
+namespace {
+const QString kSeparators = QStringLiteral(":- ");
+
+// A text's shape: its digits all written as 0, but for 1, which fonts tend to kern against
+// itself; a null character for anything but digits and separators, which have no shape.
+QChar shapeOf(QChar c) {
+  if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+    return c == QLatin1Char('1') ? c : QLatin1Char('0');
+  return kSeparators.contains(c) ? c : QChar();
+}
+}  // namespace
+
+QString digitShape(const QString& t) {
+  QString shape = t;
+  for (QChar& c : shape) {
+    c = shapeOf(c);
+    if (c.isNull()) return QString();
+  }
+  return shape;
+}
+
+bool sameShape(const QString& a, const QString& b) {
+  if (a.size() != b.size() || a.isEmpty()) return false;
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    const QChar shape = shapeOf(a[i]);
+    if (shape.isNull() || shape != shapeOf(b[i])) return false;
+  }
+  return true;
+}
+
+// Tabular digits kerned at most between ones are interchangeable.
+bool widthsAlikeIn(const QFont& font) {
+  QString mixed;
+  for (char a = '0'; a <= '9'; ++a) {
+    for (char b = '0'; b <= '9'; ++b)
+      mixed.append(QLatin1Char(a)).append(QLatin1Char(b));
+    for (QChar separator : kSeparators)
+      mixed.append(separator).append(QLatin1Char(a)).append(separator);
+  }
+  const QFontMetrics fm(font);
+  return fm.horizontalAdvance(mixed) == fm.horizontalAdvance(digitShape(mixed));
+}
+
+const ShapeMetrics& ShapeMetrics::of(const QFont& font) {
+  static std::map<QString, ShapeMetrics> known;  // never moves what it holds
+  const QString key = font.key();
+  auto it = known.find(key);
+  if (it == known.end()) it = known.emplace(key, ShapeMetrics(font)).first;
+  return it->second;
+}
+
+ShapeMetrics::ShapeMetrics(const QFont& font) : font_(font), widthsAlike_(widthsAlikeIn(font)) {
+  const QFontMetricsF fm(font);
+  ascent_ = fm.ascent();
+  descent_ = fm.descent();
+  for (QChar c : QStringLiteral("0123456789") + kSeparators) {
+    const QRectF ink = fm.boundingRect(c);
+    inkLeft_ = qMax(inkLeft_, -ink.left());
+    inkRight_ = qMax(inkRight_, ink.right() - fm.horizontalAdvance(c));
+    inkAbove_ = qMax(inkAbove_, -ink.top());
+    inkBelow_ = qMax(inkBelow_, ink.bottom());
+  }
+}
+
+bool ShapeMetrics::boundsAlike() const {
+  if (boundsAlike_ >= 0) return boundsAlike_ == 1;
+  const QFontMetrics fm(font_);
+  const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs;
+  const QRect zeros = fm.boundingRect(QRect(), flags, QStringLiteral("00"));
+  bool alike = widthsAlike_;
+  for (char d = '2'; d <= '9' && alike; ++d) {
+    const QString digit = QString(QLatin1Char(d));
+    alike = fm.boundingRect(QRect(), flags, QStringLiteral("0") + digit) == zeros &&
+            fm.boundingRect(QRect(), flags, digit + QStringLiteral("0")) == zeros;
+  }
+  boundsAlike_ = alike ? 1 : 0;
+  return alike;
+}
+
+const QList<qreal>& ShapeMetrics::places(const QString& shape) const {
+  auto it = places_.find(shape);
+  if (it == places_.end()) {
+    const QFontMetricsF fm(font_);
+    QList<qreal> places;
+    for (qsizetype i = 0; i <= shape.size(); ++i)
+      places.append(fm.horizontalAdvance(shape.left(i)));
+    it = places_.insert(shape, places);
+  }
+  return *it;
+}
+
+QRect ShapeMetrics::changedInk(const QString& before, const QString& after) const {
+  if (!widthsAlike_ || !sameShape(before, after)) return QRect();
+  qsizetype first = 0;
+  while (before[first] == after[first])
+    ++first;
+  qsizetype last = before.size() - 1;
+  while (before[last] == after[last])
+    --last;
+  const QList<qreal>& at = places(digitShape(before));
+  // Glyphs land on whole or partial pixels and are smoothed at their edges: two pixels more
+  // on every side take in both.
+  constexpr qreal kSpare = 2;
+  const QRectF ink(QPointF(at[first] - inkLeft_ - kSpare, -inkAbove_ - kSpare),
+                   QPointF(at[last + 1] + inkRight_ + kSpare, inkBelow_ + kSpare));
+  return ink.toAlignedRect();
+}
+
+QGlyphRun ShapeMetrics::glyphRun(const QString& text) const {
+  if (!widthsAlike_) return QGlyphRun();
+  const QString shape = digitShape(text);
+  if (shape.isEmpty()) return QGlyphRun();
+  auto it = lines_.find(shape);
+  if (it == lines_.end()) it = lines_.insert(shape, layOut(shape));
+  if (it->isEmpty()) return QGlyphRun();
+  const QList<quint32> glyphs = it->rawFont().glyphIndexesForString(text);
+  if (glyphs.size() != text.size() || glyphs.contains(0)) return QGlyphRun();
+  QGlyphRun run = *it;
+  run.setGlyphIndexes(glyphs);
+  return run;
+}
+
+QGlyphRun ShapeMetrics::layOut(const QString& shape) const {
+  QTextLayout layout(shape, font_);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setPosition(QPointF(0, 0));
+  layout.endLayout();
+  const QList<QGlyphRun> runs = layout.glyphRuns();
+  if (runs.size() != 1 || runs.first().glyphIndexes().size() != shape.size()) return QGlyphRun();
+  return runs.first();
+}
