@@ -13,20 +13,25 @@
 namespace {
 const QString kSeparators = QStringLiteral(":- ");
 
-// A text's shape: its digits all written as 0, but for 1, which fonts tend to kern against
-// itself; a null character for anything but digits and separators, which have no shape.
-QChar shapeOf(QChar c) {
-  if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-    return c == QLatin1Char('1') ? c : QLatin1Char('0');
+// The shape of the character at i: a digit written as 0, but for a 1 next to another 1,
+// which fonts tend to kern against each other; a null character for anything but digits and
+// separators, which have no shape.
+QChar shapeAt(const QString& t, qsizetype i) {
+  const QChar c = t[i];
+  if (c == QLatin1Char('1')) {
+    const bool pair = (i > 0 && t[i - 1] == c) || (i + 1 < t.size() && t[i + 1] == c);
+    return pair ? c : QLatin1Char('0');
+  }
+  if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) return QLatin1Char('0');
   return kSeparators.contains(c) ? c : QChar();
 }
 }  // namespace
 
 QString digitShape(const QString& t) {
-  QString shape = t;
-  for (QChar& c : shape) {
-    c = shapeOf(c);
-    if (c.isNull()) return QString();
+  QString shape(t.size(), Qt::Uninitialized);
+  for (qsizetype i = 0; i < t.size(); ++i) {
+    shape[i] = shapeAt(t, i);
+    if (shape[i].isNull()) return QString();
   }
   return shape;
 }
@@ -34,8 +39,8 @@ QString digitShape(const QString& t) {
 bool sameShape(const QString& a, const QString& b) {
   if (a.size() != b.size() || a.isEmpty()) return false;
   for (qsizetype i = 0; i < a.size(); ++i) {
-    const QChar shape = shapeOf(a[i]);
-    if (shape.isNull() || shape != shapeOf(b[i])) return false;
+    const QChar shape = shapeAt(a, i);
+    if (shape.isNull() || shape != shapeAt(b, i)) return false;
   }
   return true;
 }

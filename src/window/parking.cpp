@@ -9,16 +9,22 @@ void releaseFocusFrom(const QWidget* w) {
   QWidget* focus = QApplication::focusWidget();
   if (focus && (focus == w || w->isAncestorOf(focus))) focus->clearFocus();
 }
+
+// Qt takes any move, even to where a widget already is, as a change of what covers the window,
+// and works that out anew on the next paint: the ticks park the same widgets every second.
+void moveTo(QWidget* w, const QPoint& topLeft) {
+  if (w->pos() != topLeft) w->move(topLeft);
+}
 }  // namespace
 
 void park(QWidget* w, ParkingPlace place) {
-  w->move(static_cast<int>(place), w->y());
+  moveTo(w, QPoint(static_cast<int>(place), w->y()));
   if (w->isHidden()) return;
   releaseFocusFrom(w);
   w->hide();
 }
 
 void unpark(QWidget* w, const QPoint& topLeft) {
-  w->move(topLeft);
+  moveTo(w, topLeft);
   w->show();
 }

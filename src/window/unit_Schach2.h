@@ -65,8 +65,11 @@ class TForm2 final : public QWidget {
   TColor FormColor() const {
     return ::color(this);
   }
+  // The window paints its colour itself (paintEvent): Qt's own background beneath it would be
+  // painted for nothing on every change.
   void setFormColor(TColor c) {
     ::setColor(this, c);
+    setAttribute(Qt::WA_OpaquePaintEvent, c != clNone);
   }
 
   // --- start-up, shutdown, info panel (app/) ---
