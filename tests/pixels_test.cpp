@@ -113,6 +113,23 @@ class Pixels : public ClockTest {
     key(Qt::Key_R);
     expectLooksLike(QStringLiteral("game_take_back"));
   }
+  // Each second repaints only the characters that changed. Shown second by second, through
+  // moves, minute and hour changes, the window's surface must always equal a fresh rendering.
+  void expectSurfaceFollowsEverySecond() {
+    settings({{f().Ed_Zeit_erlaubt_Ph1, "61:05"}});
+    const auto expectSurfaceAsRendered = [&](int second) {
+      flushUpdates();
+      const long diff = differingPixels(opaque(surface()), opaque(form_->grab().toImage()));
+      EXPECT_EQ(diff, 0) << "after second " << second;
+    };
+    for (int second = 1; second <= 200; ++second) {
+      if (second % 37 == 1) move();
+      think(1);
+      flushUpdates();
+      if (second % 9 == 0) expectSurfaceAsRendered(second);
+    }
+    expectSurfaceAsRendered(200);
+  }
 };
 
 TEST_F(Pixels, ViewsAtStartUpLookAsBefore) {
@@ -131,4 +148,21 @@ TEST_F(FullHdPixels, ViewsAtStartUpLookAsBefore) {
 
 TEST_F(FullHdPixels, ViewsDuringAGameLookAsBefore) {
   checkGameViews();
+}
+
+TEST_F(Pixels, SurfaceFollowsEverySecondOfAGame) {
+  expectSurfaceFollowsEverySecond();
+}
+
+TEST_F(FullHdPixels, SurfaceFollowsEverySecondOfAGame) {
+  expectSurfaceFollowsEverySecond();
+}
+
+// A panel closed and shown again must reach the surface, not only a fresh rendering.
+TEST_F(Pixels, TakeBackPanelReopenedIsOnTheSurface) {
+  key(Qt::Key_R);
+  click(f().Bt_Info_Ende1);
+  key(Qt::Key_R);
+  flushUpdates();
+  EXPECT_EQ(differingPixels(opaque(surface()), opaque(form_->grab().toImage())), 0);
 }

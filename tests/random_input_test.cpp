@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QImage>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <cstdint>
 #include <cstdlib>
 #include <random>
@@ -234,6 +236,18 @@ class RandomInput : public ClockTest {
     }
     return {};
   }
+
+  // The window repaints only what changed; what it shows must still be what a fresh rendering
+  // of it gives.
+  std::string surfaceUnlikeRendering() {
+    QCoreApplication::sendPostedEvents();
+    const QImage shown = form_->screen()
+                             ->grabWindow(form_->winId(), 0, 0, form_->width(), form_->height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    const QImage rendered = form_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return shown == rendered ? std::string() : "the window shows stale pixels";
+  }
 };
 
 TEST_F(RandomInput, ThousandsOfRandomStepsKeepTheGameSound) {
@@ -268,6 +282,7 @@ TEST_F(RandomInput, ThousandsOfRandomStepsKeepTheGameSound) {
     while (!answers.pendingReleases.isEmpty())
       QTest::keyRelease(keyTarget(form_.get()), answers.pendingReleases.takeFirst());
     std::string broken = brokenInvariant();
+    if (broken.empty() && step % 25 == 0) broken = surfaceUnlikeRendering();
     if (answers.boxesThisStep != boxesBefore)
       broken = "the release of a key that answered a box acted on the window";
     if (!broken.empty() || answers.boxesThisStep > 20) {

@@ -72,7 +72,7 @@ void TPanel::backgroundChanged() {
   background_ = c == clNone ? QColor() : toQColor(c);
   setAttribute(Qt::WA_OpaquePaintEvent, background_.isValid());
   for (QObject* child : children())
-    if (auto* label = qobject_cast<TLabel*>(child)) label->updateOpacity();
+    if (auto* label = qobject_cast<TLabel*>(child)) label->panelChanged();
 }
 
 // The raised one-pixel border as the style draws it (light top and left, dark bottom and
@@ -286,6 +286,13 @@ void TLabel::updateOpacity() {
   // Within the panel's border its colour is all there is beneath.
   if (surface_ && !surface_->contentsRect().contains(geometry())) background_ = QColor();
   setAttribute(Qt::WA_OpaquePaintEvent, background_.isValid() || surface_);
+}
+
+// Qt leaves a label that covers its box out when the panel beneath is repainted: one that
+// paints the panel's surface must be repainted with it.
+void TLabel::panelChanged() {
+  updateOpacity();
+  if (surface_) update();
 }
 
 namespace {

@@ -91,6 +91,8 @@ class TLabel final : public QLabel {
   // Decides anew whether the label covers its box: after a change of its place, its parent's
   // background or a sibling beneath it.
   void updateOpacity();
+  // The panel it lies on has a new colour or caption.
+  void panelChanged();
 
   Handler OnClick;
 

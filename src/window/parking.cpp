@@ -24,7 +24,10 @@ void park(QWidget* w, ParkingPlace place) {
   w->hide();
 }
 
+// Qt at times leaves a panel that is shown again off the window's surface until something else
+// repaints that area (a panel closed and reopened); asking for its repaint puts it there.
 void unpark(QWidget* w, const QPoint& topLeft) {
   moveTo(w, topLeft);
   w->show();
+  w->update();
 }
