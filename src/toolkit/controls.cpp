@@ -14,6 +14,7 @@
 
 #include "toolkit/colors.h"
 #include "toolkit/convert.h"
+#include "toolkit/text_measure.h"
 #include "toolkit/timer.h"
 
 bool isControlFocusChange(const QFocusEvent* e) {
@@ -135,11 +136,21 @@ bool sameShape(const QString& a, const QString& b) {
   return true;
 }
 
-// True when, in this font, texts of the same shape are equally wide. Tabular digits kerned at
-// most between ones are.
-bool widthsInterchangeable(const QFont& font) {
+QFont withPixelSize(QFont f, int px) {
+  f.setPixelSize(px);
+  return f;
+}
+
+// The advance of a text in a font at a pixel size; 0: at the font's own size.
+int advanceAt(const QFont& font, int px, const QString& t) {
+  return px > 0 ? measureText(font, px, t).advance : QFontMetrics(font).horizontalAdvance(t);
+}
+
+// True when, in this font (at pixel size px; 0: its own), texts of the same shape are equally
+// wide. Tabular digits kerned at most between ones are.
+bool widthsInterchangeable(const QFont& font, int px = 0) {
   static QHash<QString, bool> known;
-  const QString key = font.key();
+  const QString key = px > 0 ? withPixelSize(font, px).key() : font.key();
   const auto it = known.constFind(key);
   if (it != known.cend()) return *it;
   QString mixed;
@@ -149,8 +160,7 @@ bool widthsInterchangeable(const QFont& font) {
     for (QChar separator : kSeparators)
       mixed.append(separator).append(QLatin1Char(a)).append(separator);
   }
-  const QFontMetrics fm(font);
-  const bool alike = fm.horizontalAdvance(mixed) == fm.horizontalAdvance(digitShape(mixed));
+  const bool alike = advanceAt(font, px, mixed) == advanceAt(font, px, digitShape(mixed));
   known.insert(key, alike);
   return alike;
 }
@@ -173,11 +183,6 @@ bool digitsInterchangeable(const QFont& font) {
   }
   known.insert(key, alike);
   return alike;
-}
-
-QFont withPixelSize(QFont f, int px) {
-  f.setPixelSize(px);
-  return f;
 }
 
 // Fitted pixel sizes by text shape, box and font: the same for every text of that shape.
@@ -226,8 +231,8 @@ int TLabel::fittedPixelSize() const {
   if (px == 0) {
     px = fitText(t);
     // The fit depends on the text's width alone (its height is the font's).
-    if (!key.isEmpty() && widthsInterchangeable(withPixelSize(font(), px)) &&
-        widthsInterchangeable(withPixelSize(font(), px + 1)))
+    if (!key.isEmpty() && widthsInterchangeable(font(), px) &&
+        widthsInterchangeable(font(), px + 1))
       shapeFits().insert(key, px);
   }
   fittedFor_ = t;
@@ -240,20 +245,20 @@ int TLabel::fittedPixelSize() const {
 
 // Largest pixel height (at least 1, at most twice the box height) whose text fits the box.
 // Width and height grow in proportion to the pixel size, so one measurement nearly finds it;
-// the neighbours then settle it.
+// the neighbours then settle it. Only the size found is drawn, and so loaded as a font.
 int TLabel::fitText(const QString& t) const {
   const int cap = qMax(2, height() * 2);
   const auto fits = [&](int px) {
-    const QFontMetrics fm(withPixelSize(font(), px));
-    return fm.horizontalAdvance(t) <= width() && fm.height() <= height();
+    const TextExtent e = measureText(font(), px, t);
+    return e.advance <= width() && e.height <= height();
   };
   const int guess = qBound(1, lastFittedPx_ > 0 ? lastFittedPx_ : height() * 7 / 8, cap);
-  const QFontMetrics fm(withPixelSize(font(), guess));
-  const int advance = fm.horizontalAdvance(t);
+  const TextExtent atGuess = measureText(font(), guess, t);
+  const int advance = atGuess.advance;
   int px = qMin(advance > 0 ? int(qint64(width()) * guess / advance) : cap,
-                int(qint64(height()) * guess / qMax(1, fm.height())));
+                int(qint64(height()) * guess / qMax(1, atGuess.height)));
   px = qBound(1, px, cap);
-  if (px == guess ? advance <= width() && fm.height() <= height() : fits(px)) {
+  if (px == guess ? advance <= width() && atGuess.height <= height() : fits(px)) {
     while (px < cap && fits(px + 1))
       ++px;
   } else {
