@@ -185,6 +185,15 @@ bool digitsInterchangeable(const QFont& font) {
   return alike;
 }
 
+// True when every text of one shape gets the same fit, px, in a box this high. The fit depends
+// on the text's width alone (its height is the font's): at px, and at px + 1 unless that size
+// is too high for the box whatever the text.
+bool shapeDecidesFit(const QFont& font, int px, int boxHeight) {
+  return widthsInterchangeable(font, px) &&
+         (measureText(font, px + 1, QString()).height > boxHeight ||
+          widthsInterchangeable(font, px + 1));
+}
+
 // Fitted pixel sizes by text shape, box and font: the same for every text of that shape.
 QHash<QString, int>& shapeFits() {
   static QHash<QString, int> fits;
@@ -230,10 +239,7 @@ int TLabel::fittedPixelSize() const {
   int px = key.isEmpty() ? 0 : shapeFits().value(key);
   if (px == 0) {
     px = fitText(t);
-    // The fit depends on the text's width alone (its height is the font's).
-    if (!key.isEmpty() && widthsInterchangeable(font(), px) &&
-        widthsInterchangeable(font(), px + 1))
-      shapeFits().insert(key, px);
+    if (!key.isEmpty() && shapeDecidesFit(font(), px, height())) shapeFits().insert(key, px);
   }
   fittedFor_ = t;
   fittedBox_ = size();
