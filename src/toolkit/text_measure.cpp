@@ -36,7 +36,7 @@ struct Face {
   QHash<int, QRawFont> copies;
 };
 
-constexpr int kCopiesKept = 16;
+constexpr int kCopiesKept = 4;
 
 QRawFont faceAt(const QFont& font, int px) {
   static QHash<QString, Face> faces;
