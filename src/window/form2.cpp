@@ -30,7 +30,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), Spielstand_(std::make_unique<
   // press leaves out laying out a text nobody sees; its text stays the record.
   Ed_Rue->setEchoMode(QLineEdit::NoEcho);
   bindHandlers();
-  nameForScreenReaders(this);
+  nameForScreenReaders(byName);
   qApp->installEventFilter(this);
   connect(qApp, &QGuiApplication::focusWindowChanged, this, &TForm2::onFocusWindowChanged);
 }
