@@ -31,7 +31,7 @@ TEST(TextMeasure, EverySizeMeasuresAsQtsFontMetrics) {
       fontOf("Liberation Sans", true, false), fontOf("Liberation Sans", false, false),
       fontOf("Liberation Sans", true, true), fontOf("Monospace", false, false, true)};
   for (const QFont& font : fonts) {
-    // Down from a large size, then up again: the first size measured is the one loaded.
+    // Sizes in no order: whichever size the face was loaded at, the others are scaled copies.
     for (int px : {60, 3,  1,  2,  7,  11, 12, 13, 14, 15, 23, 24, 25,  26,
                    27, 29, 30, 31, 32, 49, 50, 51, 52, 53, 54, 80, 100, 117}) {
       QFont sized = font;

@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHash>
 #include <QRawFont>
 #include <QTextLayout>
@@ -38,10 +39,17 @@ struct Face {
 
 constexpr int kCopiesKept = 4;
 
+// The size a face is loaded at: the default text size, which ordinary labels have most likely
+// loaded already, else the size asked for.
+int loadedSize(int px) {
+  const int usual = QGuiApplication::font().pixelSize();
+  return usual > 0 ? usual : px;
+}
+
 QRawFont faceAt(const QFont& font, int px) {
   static QHash<QString, Face> faces;
   Face& face = faces[withPixelSize(font, 1).key()];
-  if (!face.loaded.isValid()) face.loaded = QRawFont::fromFont(withPixelSize(font, px));
+  if (!face.loaded.isValid()) face.loaded = QRawFont::fromFont(withPixelSize(font, loadedSize(px)));
   if (!face.loaded.isValid() || face.loaded.pixelSize() == px) return face.loaded;
   const auto it = face.copies.constFind(px);
   if (it != face.copies.cend()) return *it;

@@ -11,8 +11,8 @@ struct TextExtent {
   int height = 0;
 };
 
-// Sizes of one face are measured on scaled copies of the first size that was loaded for it:
-// loading a size from the font database asks the system's font configuration each time, which
-// costs far more than the measuring. Texts or fonts a copy cannot measure as Qt does (control
+// Sizes of one face are measured on scaled copies of one size loaded for it: loading a size
+// from the font database asks the system's font configuration each time, which costs far more
+// than the measuring. Texts or fonts a copy cannot measure as Qt does (control
 // characters, characters from other fonts, spacing or capitalisation) go through QFontMetrics.
 TextExtent measureText(const QFont& font, int px, const QString& text);
