@@ -114,6 +114,8 @@ QWidget* build(const ComponentRow& row, QWidget* parent, SharedFonts& fonts) {
   w->move(row.left, row.top);
   if (row.width > 0)
     w->resize(row.width, row.height);
+  else if (auto* label = qobject_cast<TLabel*>(w))
+    label->sizeToText();
   else
     w->adjustSize();
   return w;
@@ -161,5 +163,5 @@ void setFontHeight(QWidget* w, int px) {
   QFont f = w->font();
   f.setPixelSize(px);
   w->setFont(f);
-  if (auto* label = qobject_cast<TLabel*>(w); label && label->autoSizing()) label->adjustSize();
+  if (auto* label = qobject_cast<TLabel*>(w); label && label->autoSizing()) label->sizeToText();
 }

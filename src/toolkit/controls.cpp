@@ -10,6 +10,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QStaticText>
+#include <QTextDocument>
 #include <cmath>
 
 #include "toolkit/colors.h"
@@ -212,7 +213,22 @@ void TLabel::setCaption(const QString& text) {
   if (text == old) return;
   const bool keepSize = autoSize_ && sameShape(old, text) && digitsAlike();
   setText(text);
-  if (autoSize_ && !keepSize) adjustSize();
+  if (autoSize_ && !keepSize) sizeToText();
+}
+
+// A plain one-line text is measured without loading its font from the font database: that
+// happens once the label is drawn, and a label hidden until later may never be.
+void TLabel::sizeToText() {
+  const bool plain = margin() == 0 && indent() <= 0 && frameWidth() == 0 &&
+                     contentsMargins().isNull() && minimumSize().isNull() && !wordWrap() &&
+                     !buddy() &&
+                     (textFormat() == Qt::PlainText ||
+                      (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text())));
+  const QSize size = plain ? plainLabelSize(font(), text()) : QSize();
+  if (size.isValid())
+    resize(size);
+  else
+    adjustSize();
 }
 
 void TLabel::setFill(bool on) {

@@ -6,7 +6,10 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QRawFont>
+#include <QRectF>
+#include <QSize>
 #include <QTextLayout>
+#include <QTextOption>
 
 namespace {
 QFont withPixelSize(QFont f, int px) {
@@ -31,14 +34,6 @@ bool plainLine(const QRawFont& face, const QString& text) {
   return true;
 }
 
-// One face: the size first loaded from the font database, and scaled copies of it.
-struct Face {
-  QRawFont loaded;
-  QHash<int, QRawFont> copies;
-};
-
-constexpr int kCopiesKept = 4;
-
 // The size a face is loaded at: the default text size, which ordinary labels have most likely
 // loaded already, else the size asked for.
 int loadedSize(int px) {
@@ -46,17 +41,16 @@ int loadedSize(int px) {
   return usual > 0 ? usual : px;
 }
 
+// The face of `font` at px: the loaded size itself, or a copy scaled to px. Copies are not kept:
+// each holds tables of its own for shaping, and what is measured with them is kept by the
+// callers.
 QRawFont faceAt(const QFont& font, int px) {
-  static QHash<QString, Face> faces;
-  Face& face = faces[withPixelSize(font, 1).key()];
-  if (!face.loaded.isValid()) face.loaded = QRawFont::fromFont(withPixelSize(font, loadedSize(px)));
-  if (!face.loaded.isValid() || face.loaded.pixelSize() == px) return face.loaded;
-  const auto it = face.copies.constFind(px);
-  if (it != face.copies.cend()) return *it;
-  if (face.copies.size() >= kCopiesKept) face.copies.clear();
-  QRawFont copy = face.loaded;
+  static QHash<QString, QRawFont> loaded;
+  QRawFont& face = loaded[withPixelSize(font, 1).key()];
+  if (!face.isValid()) face = QRawFont::fromFont(withPixelSize(font, loadedSize(px)));
+  if (!face.isValid() || face.pixelSize() == px) return face;
+  QRawFont copy = face;
   copy.setPixelSize(px);
-  face.copies.insert(px, copy);
   return copy;
 }
 
@@ -79,4 +73,23 @@ TextExtent measureText(const QFont& font, int px, const QString& text) {
   }
   const QFontMetrics fm(withPixelSize(font, px));
   return {fm.horizontalAdvance(text), fm.height()};
+}
+
+QSize plainLabelSize(const QFont& font, const QString& text) {
+  const int px = font.pixelSize();
+  if (px <= 0 || text.isEmpty() || !plainFont(font)) return {};
+  const QRawFont face = faceAt(font, px);
+  if (!face.isValid() || !plainLine(face, text)) return {};
+  // As QLabel has its text laid out: one line, wide enough never to break, no leading above.
+  QTextLayout layout(text);
+  layout.setRawFont(face);
+  QTextOption option;
+  option.setWrapMode(QTextOption::ManualWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(0x01000000);
+  layout.endLayout();
+  const qreal height = (qRound(face.ascent() * 64) + qRound(face.descent() * 64)) / 64.0;
+  return QRectF(0, 0, line.naturalTextWidth(), height).toAlignedRect().size();
 }

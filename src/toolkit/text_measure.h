@@ -2,6 +2,7 @@
 #pragma once
 
 class QFont;
+class QSize;
 class QString;
 
 // What QFontMetrics gives for a line of text in `font` at pixel height `px`: the text's
@@ -16,3 +17,8 @@ struct TextExtent {
 // than the measuring. Texts or fonts a copy cannot measure as Qt does (control
 // characters, characters from other fonts, spacing or capitalisation) go through QFontMetrics.
 TextExtent measureText(const QFont& font, int px, const QString& text);
+
+// The size QLabel gives a plain one-line text in `font` at its own pixel height (no margin,
+// indent or frame), measured the same way; an invalid size for anything this cannot measure as
+// QLabel does.
+QSize plainLabelSize(const QFont& font, const QString& text);
