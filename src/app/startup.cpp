@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFont>
 #include <QIcon>
+#include <QIconEngine>
 #include <QStyleFactory>
 
 #include "app/qt_texts.h"
@@ -12,14 +13,50 @@
 #include "window/unit_Schach2.h"
 
 namespace {
-// The desktop's icon theme first, so that a theme may restyle it; else the built-in one.
-QIcon programIcon() {
-  QIcon builtIn;
+QIcon loadBuiltInIcon() {
+  QIcon icon;
   QDirIterator png(QStringLiteral(":/icons/hicolor"), {QStringLiteral("*.png")}, QDir::Files,
                    QDirIterator::Subdirectories);
   while (png.hasNext())
-    builtIn.addFile(png.next());
-  return QIcon::fromTheme(QString::fromLatin1(kApplicationId), builtIn);
+    icon.addFile(png.next());
+  return icon;
+}
+
+// The built-in icon, decoded when first asked for: a desktop that has the icon in its theme,
+// or a platform that shows no window icons, never needs its images.
+class BuiltInIconEngine final : public QIconEngine {
+ public:
+  void paint(QPainter* p, const QRect& r, QIcon::Mode mode, QIcon::State state) override {
+    icon().paint(p, r, Qt::AlignCenter, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return icon().actualSize(size, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return icon().pixmap(size, mode, state);
+  }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                       qreal scale) override {
+    return icon().pixmap(size / scale, scale, mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    return icon().availableSizes(mode, state);
+  }
+  bool isNull() override { return false; }
+  QString key() const override { return QStringLiteral("BuiltInIconEngine"); }
+  QIconEngine* clone() const override { return new BuiltInIconEngine(*this); }
+
+ private:
+  const QIcon& icon() {
+    if (icon_.isNull()) icon_ = loadBuiltInIcon();
+    return icon_;
+  }
+  QIcon icon_;
+};
+
+// The desktop's icon theme first, so that a theme may restyle it; else the built-in one.
+QIcon programIcon() {
+  return QIcon::fromTheme(QString::fromLatin1(kApplicationId), QIcon(new BuiltInIconEngine));
 }
 }  // namespace
 

@@ -35,12 +35,23 @@ QWidget* create(Kind kind, QWidget* parent) {
   return nullptr;
 }
 
+// A row's font as it derives from the font its widget inherits.
+struct FontWish {
+  QFont inherited;
+  int px;
+  unsigned style;
+  bool operator==(const FontWish&) const = default;
+};
+
+size_t qHash(const FontWish& w, size_t seed = 0) {
+  return qHashMulti(seed, w.inherited, w.px, w.style);
+}
+
 // One font object per distinct font of a composition, shared by every widget that uses it.
-using SharedFonts = QHash<QString, QFont>;
+using SharedFonts = QHash<FontWish, QFont>;
 
 QFont sharedFont(SharedFonts& fonts, const QFont& inherited, const RowFont& wanted) {
-  const QString key = inherited.key() + QLatin1Char('/') + QString::number(wanted.px) +
-                      QLatin1Char('/') + QString::number(wanted.style);
+  const FontWish key{inherited, wanted.px, wanted.style};
   const auto it = fonts.constFind(key);
   if (it != fonts.cend()) return *it;
   QFont f = inherited;
@@ -103,6 +114,8 @@ QWidget* build(const ComponentRow& row, QWidget* parent, SharedFonts& fonts) {
   w->move(row.left, row.top);
   if (row.width > 0)
     w->resize(row.width, row.height);
+  else if (auto* label = qobject_cast<TLabel*>(w))
+    label->sizeToText();
   else
     w->adjustSize();
   return w;
@@ -150,5 +163,5 @@ void setFontHeight(QWidget* w, int px) {
   QFont f = w->font();
   f.setPixelSize(px);
   w->setFont(f);
-  if (auto* label = qobject_cast<TLabel*>(w); label && label->autoSizing()) label->adjustSize();
+  if (auto* label = qobject_cast<TLabel*>(w); label && label->autoSizing()) label->sizeToText();
 }

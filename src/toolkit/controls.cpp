@@ -11,10 +11,12 @@
 #include <QScrollBar>
 #include <QStaticText>
 #include <QStyle>
+#include <QTextDocument>
 #include <cmath>
 
 #include "toolkit/colors.h"
 #include "toolkit/convert.h"
+#include "toolkit/text_measure.h"
 #include "toolkit/text_shape.h"
 #include "toolkit/timer.h"
 
@@ -120,6 +122,31 @@ QFont withPixelSize(QFont f, int px) {
   return f;
 }
 
+// The advance of a text in a font at a pixel size, measured without loading that size.
+int advanceAt(const QFont& font, int px, const QString& t) {
+  return measureText(font, px, t).advance;
+}
+
+// True when, in this font at pixel size px, texts of the same shape are equally wide.
+bool widthsAlikeAt(const QFont& font, int px) {
+  static QHash<QString, bool> known;
+  const QString key = withPixelSize(font, px).key();
+  const auto it = known.constFind(key);
+  if (it != known.cend()) return *it;
+  const QString mix = digitMix();
+  const bool alike = advanceAt(font, px, mix) == advanceAt(font, px, digitShape(mix));
+  known.insert(key, alike);
+  return alike;
+}
+
+// True when every text of one shape gets the same fit, px, in a box this high. The fit depends
+// on the text's width alone (its height is the font's): at px, and at px + 1 unless that size
+// is too high for the box whatever the text.
+bool shapeDecidesFit(const QFont& font, int px, int boxHeight) {
+  return widthsAlikeAt(font, px) &&
+         (measureText(font, px + 1, QString()).height > boxHeight || widthsAlikeAt(font, px + 1));
+}
+
 // Fitted pixel sizes by text shape, box and font: the same for every text of that shape.
 QHash<QString, int>& shapeFits() {
   static QHash<QString, int> fits;
@@ -141,7 +168,22 @@ void TLabel::setCaption(const QString& text) {
   const bool keepSize = autoSize_ && sameShape(old, text) && digitsAlike();
   if ((keepSize || !autoSize_) && repaintChangedOnly(old, text)) return;
   setText(text);
-  if (autoSize_ && !keepSize) adjustSize();
+  if (autoSize_ && !keepSize) sizeToText();
+}
+
+// A plain one-line text is measured without loading its font from the font database: that
+// happens once the label is drawn, and a label hidden until later may never be.
+void TLabel::sizeToText() {
+  const bool plain = margin() == 0 && indent() <= 0 && frameWidth() == 0 &&
+                     contentsMargins().isNull() && minimumSize().isNull() && !wordWrap() &&
+                     !buddy() &&
+                     (textFormat() == Qt::PlainText ||
+                      (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text())));
+  const QSize size = plain ? plainLabelSize(font(), text()) : QSize();
+  if (size.isValid())
+    resize(size);
+  else
+    adjustSize();
 }
 
 bool TLabel::repaintChangedOnly(const QString& old, const QString& text) {
@@ -220,9 +262,7 @@ int TLabel::fittedPixelSize() const {
   fitHoldsForShape_ = px > 0;
   if (px == 0) {
     px = fitText(t);
-    // The fit depends on the text's width alone (its height is the font's).
-    fitHoldsForShape_ = !key.isEmpty() && widthsInterchangeable(withPixelSize(font(), px)) &&
-                        widthsInterchangeable(withPixelSize(font(), px + 1));
+    fitHoldsForShape_ = !key.isEmpty() && shapeDecidesFit(font(), px, height());
     if (fitHoldsForShape_) shapeFits().insert(key, px);
   }
   fittedFor_ = t;
@@ -238,20 +278,20 @@ int TLabel::fittedPixelSize() const {
 
 // Largest pixel height (at least 1, at most twice the box height) whose text fits the box.
 // Width and height grow in proportion to the pixel size, so one measurement nearly finds it;
-// the neighbours then settle it.
+// the neighbours then settle it. Only the size found is drawn, and so loaded as a font.
 int TLabel::fitText(const QString& t) const {
   const int cap = qMax(2, height() * 2);
   const auto fits = [&](int px) {
-    const QFontMetrics fm(withPixelSize(font(), px));
-    return fm.horizontalAdvance(t) <= width() && fm.height() <= height();
+    const TextExtent e = measureText(font(), px, t);
+    return e.advance <= width() && e.height <= height();
   };
   const int guess = qBound(1, lastFittedPx_ > 0 ? lastFittedPx_ : height() * 7 / 8, cap);
-  const QFontMetrics fm(withPixelSize(font(), guess));
-  const int advance = fm.horizontalAdvance(t);
+  const TextExtent atGuess = measureText(font(), guess, t);
+  const int advance = atGuess.advance;
   int px = qMin(advance > 0 ? int(qint64(width()) * guess / advance) : cap,
-                int(qint64(height()) * guess / qMax(1, fm.height())));
+                int(qint64(height()) * guess / qMax(1, atGuess.height)));
   px = qBound(1, px, cap);
-  if (px == guess ? advance <= width() && fm.height() <= height() : fits(px)) {
+  if (px == guess ? advance <= width() && atGuess.height <= height() : fits(px)) {
     while (px < cap && fits(px + 1))
       ++px;
   } else {

@@ -81,6 +81,9 @@ class TLabel final : public QLabel {
   QString caption() const { return text(); }
   void setCaption(const QString& text);
 
+  // Gives the label the size adjustSize gives it for its text.
+  void sizeToText();
+
   void setAutoSizing(bool on) { autoSize_ = on; }
   bool autoSizing() const { return autoSize_; }
   void setFill(bool on);

@@ -45,18 +45,25 @@ bool sameShape(const QString& a, const QString& b) {
   return true;
 }
 
-// Tabular digits kerned at most between ones are interchangeable.
-bool widthsAlikeIn(const QFont& font) {
-  QString mixed;
+QString digitMix() {
+  QString mix;
   for (char a = '0'; a <= '9'; ++a) {
     for (char b = '0'; b <= '9'; ++b)
-      mixed.append(QLatin1Char(a)).append(QLatin1Char(b));
+      mix.append(QLatin1Char(a)).append(QLatin1Char(b));
     for (QChar separator : kSeparators)
-      mixed.append(separator).append(QLatin1Char(a)).append(separator);
+      mix.append(separator).append(QLatin1Char(a)).append(separator);
   }
-  const QFontMetrics fm(font);
-  return fm.horizontalAdvance(mixed) == fm.horizontalAdvance(digitShape(mixed));
+  return mix;
 }
+
+namespace {
+// Tabular digits kerned at most between ones are interchangeable.
+bool widthsAlikeIn(const QFont& font) {
+  const QFontMetrics fm(font);
+  const QString mix = digitMix();
+  return fm.horizontalAdvance(mix) == fm.horizontalAdvance(digitShape(mix));
+}
+}  // namespace
 
 const ShapeMetrics& ShapeMetrics::of(const QFont& font) {
   static std::map<QString, ShapeMetrics> known;  // never moves what it holds

@@ -15,6 +15,9 @@
 // The text written in its shape; empty when it has none.
 QString digitShape(const QString& t);
 bool sameShape(const QString& a, const QString& b);
+// Every digit beside every digit and between separators: a font that gives this text and its
+// shape the same width gives every text and its shape the same width.
+QString digitMix();
 
 // What a font tells about texts of digits and separators, worked out once per font.
 class ShapeMetrics final {
@@ -61,10 +64,3 @@ class ShapeMetrics final {
   // One line of each shape as Qt lays it out; empty where it takes more than one font.
   mutable QHash<QString, QGlyphRun> lines_;
 };
-
-inline bool widthsInterchangeable(const QFont& font) {
-  return ShapeMetrics::of(font).widthsAlike();
-}
-inline bool digitsInterchangeable(const QFont& font) {
-  return ShapeMetrics::of(font).boundsAlike();
-}

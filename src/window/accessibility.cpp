@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QHash>
 #include <QLabel>
 #include <QWidget>
 
@@ -143,8 +144,8 @@ QAccessibleInterface* clockAccessibleFactory(const QString& className, QObject* 
   return nullptr;
 }
 
-QString labelText(const QWidget* form, const char* labelName) {
-  const auto* label = form->findChild<const QLabel*>(QLatin1String(labelName));
+QString labelText(const QHash<QString, QWidget*>& components, const char* labelName) {
+  const auto* label = qobject_cast<const QLabel*>(components.value(QLatin1String(labelName)));
   Q_ASSERT_X(label, labelName, "label missing from the composition");
   return label ? label->text() : QString();
 }
@@ -158,9 +159,9 @@ void installScreenReaderSupport() {
   Q_UNUSED(installed);
 }
 
-void nameForScreenReaders(QWidget* form) {
+void nameForScreenReaders(const QHash<QString, QWidget*>& components) {
   for (const NameRow& row : kNames) {
-    auto* w = form->findChild<QWidget*>(QLatin1String(row.component));
+    QWidget* w = components.value(QLatin1String(row.component));
     Q_ASSERT_X(w, row.component, "component missing from the composition");
     if (!w) continue;
     switch (row.naming) {
@@ -168,7 +169,7 @@ void nameForScreenReaders(QWidget* form) {
         w->setAccessibleName(QString::fromUtf8(row.text));
         break;
       case Naming::FromLabel:
-        w->setAccessibleName(labelText(form, row.text));
+        w->setAccessibleName(labelText(components, row.text));
         break;
       case Naming::Shows:
         w->setProperty(kShowsProperty, QString::fromUtf8(row.text));

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
+#include <QString>
+
 class QWidget;
 
 // Makes the clock's panels and labels known to Qt's accessibility. Runs before the window's
@@ -8,7 +11,8 @@ class QWidget;
 // the control is being built.
 void installScreenReaderSupport();
 
-// Gives the controls of the main window German names for screen readers, taken from the texts
-// beside them, and the panels the role of a group. Labels that show a time or a count are read
-// as what they show and for whom, followed by their current text.
-void nameForScreenReaders(QWidget* form);
+// Gives the controls of the main window (its components by name) German names for screen
+// readers, taken from the texts beside them, and the panels the role of a group. Labels that
+// show a time or a count are read as what they show and for whom, followed by their current
+// text.
+void nameForScreenReaders(const QHash<QString, QWidget*>& components);

@@ -21,16 +21,16 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), Spielstand_(std::make_unique<
   move(kForm2Left, kForm2Top);
   resize(kForm2Width, kForm2Height);
   setFormColor(kForm2Color);
-  buildComposition(this, kForm2Rows, kForm2Hints);
+  const QHash<QString, QWidget*> byName = buildComposition(this, kForm2Rows, kForm2Hints);
   for (const TimerRow& row : kForm2Timers)
     buildTimer(this, row);
-  bindComponents();
+  bindComponents(byName);
   ListBx->setVisible(false);  // lies below the take-back panel's edge: never seen
   // The record field lies below that edge too. Without echo, writing the record on every
   // press leaves out laying out a text nobody sees; its text stays the record.
   Ed_Rue->setEchoMode(QLineEdit::NoEcho);
   bindHandlers();
-  nameForScreenReaders(this);
+  nameForScreenReaders(byName);
   qApp->installEventFilter(this);
   connect(qApp, &QGuiApplication::focusWindowChanged, this, &TForm2::onFocusWindowChanged);
 }
@@ -43,9 +43,11 @@ TForm2::~TForm2() {
   detachHandlers(this);
 }
 
-void TForm2::bindComponents() {
-#define ZW_BIND(Type, Name)                                                    \
-  Name = findChild<Type*>(QStringLiteral(#Name), Qt::FindChildrenRecursively); \
+// The components by the names the composition gave them, without a search of the window's
+// tree for each.
+void TForm2::bindComponents(const QHash<QString, QWidget*>& byName) {
+#define ZW_BIND(Type, Name)                                        \
+  Name = qobject_cast<Type*>(byName.value(QStringLiteral(#Name))); \
   Q_ASSERT_X(Name, #Name, "component missing from the composition");
   ZW_FORM2_COMPONENTS(ZW_BIND)
 #undef ZW_BIND

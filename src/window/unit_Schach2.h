@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -184,7 +185,7 @@ class TForm2 final : public QWidget {
   void paintEvent(QPaintEvent* e) override;
 
  private:
-  void bindComponents();
+  void bindComponents(const QHash<QString, QWidget*>& byName);
   void bindHandlers();
   void bindSettingsFieldHandlers();
   void onFocusWindowChanged(QWindow* now);
