@@ -40,10 +40,11 @@ QImage drawnByQt(const QFont& f, const QRectF& box, int flags, const QString& te
   return image;
 }
 
-QImage drawnFromGlyphs(const QPointF& lineTop, const QGlyphRun& run) {
+QImage drawnFromGlyphs(const QPointF& lineTop, const QList<QGlyphRun>& runs) {
   QImage image = blank();
   QPainter p(&image);
-  p.drawGlyphRun(lineTop, run);
+  for (const QGlyphRun& run : runs)
+    p.drawGlyphRun(lineTop, run);
   return image;
 }
 
@@ -51,6 +52,10 @@ QImage drawnFromGlyphs(const QPointF& lineTop, const QGlyphRun& run) {
 const char* const kTexts[] = {"28:57", "28:56", "0:59",  "1:00",    "1:01",   "1:11",  "11:11",
                               "11:10", "10:09", "19:59", "20:00",   "-0:05",  "-1:05", "0",
                               "9",     "40",    "41",    "1:00:00", "0:59:59"};
+
+// The window's other one-line texts.
+const char* const kWords[] = {"Restzeit:", "Inkrement/Zug:", "Weiß", "Schwarz",    "Zugzeit :",
+                              "Phase 1",   "Züge bisher:",   ":-(",  "V:0.9.8_bp", "Zug : "};
 }  // namespace
 
 TEST(TextShape, OnesKeepTheirShapeOnlyNextToAnotherOne) {
@@ -76,28 +81,38 @@ TEST(TextShape, OnesKeepTheirShapeOnlyNextToAnotherOne) {
 // Top-aligned as plain labels draw, and centred in boxes whose top falls between pixels as the
 // fill labels draw.
 TEST(TextShape, GlyphRunsLandWhereQtDrawsTheText) {
+  QStringList texts;
+  for (const char* t : kTexts)
+    texts << QString::fromLatin1(t);
+  for (const char* w : kWords)
+    texts << QString::fromUtf8(w);
   int drawn = 0;
   for (const QFont& f : fonts()) {
     const ShapeMetrics& m = ShapeMetrics::of(f);
-    for (const char* t : kTexts) {
-      const QString text = QString::fromLatin1(t);
-      const QGlyphRun run = m.glyphRun(text);
-      if (run.isEmpty()) continue;
+    for (const QString& text : texts) {
+      const QList<QGlyphRun> runs = m.line(text);
+      if (runs.isEmpty() || m.lineWidth(text) > 230) continue;  // labels draw what fits
       ++drawn;
       SCOPED_TRACE((f.toString() + QStringLiteral(" / ") + text).toStdString());
       const QRectF top(3, 2, 230, 80);
-      EXPECT_EQ(drawnFromGlyphs(top.topLeft(), run),
+      EXPECT_EQ(drawnFromGlyphs(top.topLeft(), runs),
                 drawnByQt(f, top, Qt::AlignLeft | Qt::AlignTop, text));
       for (int height : {int(m.ascent() + m.descent()) + 1, int(m.ascent() + m.descent()) + 6}) {
         const QRect box(3, 2, 230, height);
         const qreal lineTop = box.y() + (box.height() - (m.ascent() + m.descent())) / 2;
-        EXPECT_EQ(drawnFromGlyphs(QPointF(box.x(), lineTop), run),
+        EXPECT_EQ(drawnFromGlyphs(QPointF(box.x(), lineTop), runs),
                   drawnByQt(f, box, Qt::AlignLeft | Qt::AlignVCenter, text))
             << "box height " << height;
       }
     }
   }
-  EXPECT_GT(drawn, 50);  // the fonts at hand have tabular digits: the runs were tried
+  EXPECT_GT(drawn, 100);  // the fonts at hand lay these texts out on one line: all were tried
+}
+
+TEST(TextShape, TextsQtMightPlaceOtherwiseAreLeftToQt) {
+  const ShapeMetrics& m = ShapeMetrics::of(fonts().first());
+  for (const char* t : {"&Ja", "a\tb", "zwei\nZeilen", ""})
+    EXPECT_TRUE(m.line(QString::fromLatin1(t)).isEmpty()) << t;
 }
 
 TEST(TextShape, ChangedInkHoldsEveryPixelInWhichTwoTextsDiffer) {

@@ -6,11 +6,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMoveEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QStaticText>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTextDocument>
 #include <cmath>
 
@@ -391,7 +394,7 @@ bool TLabel::event(QEvent* e) {
 }
 
 void TLabel::paintEvent(QPaintEvent* e) {
-  const bool ownText = fill_ || drawsDigitsItself();
+  const bool ownText = fill_ || drawsTextItself();
   if (background_.isValid() || surface_ || ownText) {
     QPainter p(this);
     if (background_.isValid()) {
@@ -404,23 +407,31 @@ void TLabel::paintEvent(QPaintEvent* e) {
     if (fill_)
       paintFitted(p);
     else if (ownText)
-      paintDigits(p);
+      paintLine(p);
   }
   if (!ownText) QLabel::paintEvent(e);
 }
 
-// A time or count in a plain label is drawn from its glyphs, placed as QLabel would place
-// them: the same pixels without laying the text out anew on every paint.
-bool TLabel::drawsDigitsItself() const {
+// A plain label's one-line text is drawn from its glyphs, placed as QLabel would place them:
+// the same pixels without laying the text out anew on every paint.
+bool TLabel::drawsTextItself() const {
   if (frameWidth() != 0 || margin() != 0 || indent() > 0 || wordWrap()) return false;
   if (textInteractionFlags() & ~Qt::LinksAccessibleByMouse) return false;
-  return layoutDirection() == Qt::LeftToRight && alignment() == (Qt::AlignLeft | Qt::AlignTop) &&
-         !shapeMetrics().glyphRun(text()).isEmpty();
+  if (textFormat() == Qt::RichText || (textFormat() == Qt::AutoText && Qt::mightBeRichText(text())))
+    return false;
+  if (layoutDirection() != Qt::LeftToRight || alignment() != (Qt::AlignLeft | Qt::AlignTop))
+    return false;
+  const ShapeMetrics& m = shapeMetrics();
+  const QRect box = contentsRect();
+  return !m.line(text()).isEmpty() && m.lineWidth(text()) <= box.width() &&
+         m.ascent() + m.descent() <= box.height();
 }
 
-void TLabel::paintDigits(QPainter& p) const {
+void TLabel::paintLine(QPainter& p) const {
   p.setPen(QPen(palette().brush(foregroundRole()), 1));
-  p.drawGlyphRun(contentsRect().topLeft(), shapeMetrics().glyphRun(text()));
+  const QPointF top = contentsRect().topLeft();
+  for (const QGlyphRun& run : shapeMetrics().line(text()))
+    p.drawGlyphRun(top, run);
 }
 
 void TLabel::paintFitted(QPainter& p) const {

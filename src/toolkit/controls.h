@@ -109,8 +109,8 @@ class TLabel final : public QLabel {
   const TPanel* plainParent() const;
   void siblingsAboveChanged() const;
   void paintFitted(QPainter& p) const;
-  bool drawsDigitsItself() const;
-  void paintDigits(QPainter& p) const;
+  bool drawsTextItself() const;
+  void paintLine(QPainter& p) const;
   bool repaintChangedOnly(const QString& old, const QString& text);
   bool fitUnchangedFor(const QString& text) const;
   QPoint lineStart(const ShapeMetrics& m, const QString& shape) const;

@@ -8,6 +8,7 @@
 #include <QRawFont>
 #include <QRectF>
 #include <QTextLayout>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -142,6 +143,43 @@ QGlyphRun ShapeMetrics::glyphRun(const QString& text) const {
   QGlyphRun run = *it;
   run.setGlyphIndexes(glyphs);
   return run;
+}
+
+QList<QGlyphRun> ShapeMetrics::line(const QString& text) const {
+  if (!digitShape(text).isEmpty()) {
+    const QGlyphRun run = glyphRun(text);
+    return run.isEmpty() ? QList<QGlyphRun>() : QList<QGlyphRun>{run};
+  }
+  const Line* l = textLine(text);
+  return l ? l->runs : QList<QGlyphRun>();
+}
+
+qreal ShapeMetrics::lineWidth(const QString& text) const {
+  const QString shape = digitShape(text);
+  if (!shape.isEmpty()) return width(shape);
+  const Line* l = textLine(text);
+  return l ? l->width : 0;
+}
+
+const ShapeMetrics::Line* ShapeMetrics::textLine(const QString& text) const {
+  // Glyph runs carry no lines of their own: underlined or struck-out text stays with Qt.
+  if (font_.underline() || font_.strikeOut() || font_.overline()) return nullptr;
+  auto it = texts_.find(text);
+  if (it != texts_.end()) return &*it;
+  const bool plain = !text.isEmpty() && !text.isRightToLeft() &&
+                     std::none_of(text.begin(), text.end(), [](QChar c) {
+                       return c == QLatin1Char('&') || c.category() == QChar::Other_Control ||
+                              c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+                     });
+  if (!plain) return nullptr;
+  constexpr qsizetype kMostTexts = 512;
+  if (texts_.size() >= kMostTexts) texts_.clear();
+  QTextLayout layout(text, font_);
+  layout.beginLayout();
+  QTextLine first = layout.createLine();
+  first.setPosition(QPointF(0, 0));
+  layout.endLayout();
+  return &*texts_.insert(text, Line{layout.glyphRuns(), first.naturalTextWidth()});
 }
 
 QGlyphRun ShapeMetrics::layOut(const QString& shape) const {

@@ -45,6 +45,13 @@ class ShapeMetrics final {
   // shape, relative to the line's top left. Empty where that would not be Qt's own layout of
   // the text: no shape, digits of unlike widths, or glyphs from another font.
   QGlyphRun glyphRun(const QString& text) const;
+  // The glyphs of a one-line text placed as Qt lays out that line, relative to its top left: a
+  // time or count as its glyph run, any other plain text from its own layout, made once. Empty
+  // where Qt's drawing could place them otherwise (mnemonics, tabs, several lines, right to left)
+  // or adds lines (underline, strike-out).
+  QList<QGlyphRun> line(const QString& text) const;
+  // The width of that line; Qt clips a line wider than its box, the glyph runs do not.
+  qreal lineWidth(const QString& text) const;
 
   explicit ShapeMetrics(const QFont& font);
 
@@ -63,4 +70,11 @@ class ShapeMetrics final {
   mutable QHash<QString, QList<qreal>> places_;
   // One line of each shape as Qt lays it out; empty where it takes more than one font.
   mutable QHash<QString, QGlyphRun> lines_;
+  // Other texts laid out once, as long as there are not many of them.
+  struct Line {
+    QList<QGlyphRun> runs;
+    qreal width = 0;
+  };
+  mutable QHash<QString, Line> texts_;
+  const Line* textLine(const QString& text) const;
 };
