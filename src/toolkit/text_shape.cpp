@@ -74,10 +74,20 @@ const ShapeMetrics& ShapeMetrics::of(const QFont& font) {
   return it->second;
 }
 
-ShapeMetrics::ShapeMetrics(const QFont& font) : font_(font), widthsAlike_(widthsAlikeIn(font)) {
+ShapeMetrics::ShapeMetrics(const QFont& font) : font_(font) {
   const QFontMetricsF fm(font);
   ascent_ = fm.ascent();
   descent_ = fm.descent();
+}
+
+bool ShapeMetrics::widthsAlike() const {
+  if (widthsAlike_ < 0) widthsAlike_ = widthsAlikeIn(font_) ? 1 : 0;
+  return widthsAlike_ == 1;
+}
+
+void ShapeMetrics::measureInk() const {
+  if (inkMeasured_) return;
+  const QFontMetricsF fm(font_);
   for (QChar c : QStringLiteral("0123456789") + kSeparators) {
     const QRectF ink = fm.boundingRect(c);
     inkLeft_ = qMax(inkLeft_, -ink.left());
@@ -85,6 +95,7 @@ ShapeMetrics::ShapeMetrics(const QFont& font) : font_(font), widthsAlike_(widths
     inkAbove_ = qMax(inkAbove_, -ink.top());
     inkBelow_ = qMax(inkBelow_, ink.bottom());
   }
+  inkMeasured_ = true;
 }
 
 bool ShapeMetrics::boundsAlike() const {
@@ -92,7 +103,7 @@ bool ShapeMetrics::boundsAlike() const {
   const QFontMetrics fm(font_);
   const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs;
   const QRect zeros = fm.boundingRect(QRect(), flags, QStringLiteral("00"));
-  bool alike = widthsAlike_;
+  bool alike = widthsAlike();
   for (char d = '2'; d <= '9' && alike; ++d) {
     const QString digit = QString(QLatin1Char(d));
     alike = fm.boundingRect(QRect(), flags, QStringLiteral("0") + digit) == zeros &&
@@ -115,7 +126,8 @@ const QList<qreal>& ShapeMetrics::places(const QString& shape) const {
 }
 
 QRect ShapeMetrics::changedInk(const QString& before, const QString& after) const {
-  if (!widthsAlike_ || !sameShape(before, after)) return QRect();
+  if (!sameShape(before, after) || !widthsAlike()) return QRect();
+  measureInk();
   qsizetype first = 0;
   while (before[first] == after[first])
     ++first;
@@ -132,9 +144,8 @@ QRect ShapeMetrics::changedInk(const QString& before, const QString& after) cons
 }
 
 QGlyphRun ShapeMetrics::glyphRun(const QString& text) const {
-  if (!widthsAlike_) return QGlyphRun();
   const QString shape = digitShape(text);
-  if (shape.isEmpty()) return QGlyphRun();
+  if (shape.isEmpty() || !widthsAlike()) return QGlyphRun();
   auto it = lines_.find(shape);
   if (it == lines_.end()) it = lines_.insert(shape, layOut(shape));
   if (it->isEmpty()) return QGlyphRun();

@@ -26,7 +26,7 @@ class ShapeMetrics final {
   static const ShapeMetrics& of(const QFont& font);
 
   // True when texts of the same shape are equally wide.
-  bool widthsAlike() const { return widthsAlike_; }
+  bool widthsAlike() const;
   // True when texts of the same shape take the same room: the same width, and the same bounds
   // for a label's size (a digit's ink may reach beyond its advance).
   bool boundsAlike() const;
@@ -57,15 +57,17 @@ class ShapeMetrics final {
 
  private:
   const QList<qreal>& places(const QString& shape) const;
+  void measureInk() const;
   QGlyphRun layOut(const QString& shape) const;
 
   QFont font_;
-  bool widthsAlike_;
+  mutable int widthsAlike_ = -1;  // -1: not yet known
   mutable int boundsAlike_ = -1;  // -1: not yet known
   qreal ascent_, descent_;
   // How far the ink of a digit or separator reaches: left of where it starts, right of its
   // advance, above and below the baseline.
-  qreal inkLeft_ = 0, inkRight_ = 0, inkAbove_ = 0, inkBelow_ = 0;
+  mutable qreal inkLeft_ = 0, inkRight_ = 0, inkAbove_ = 0, inkBelow_ = 0;
+  mutable bool inkMeasured_ = false;
   // Where each character of a shape starts along its line, and where the line ends.
   mutable QHash<QString, QList<qreal>> places_;
   // One line of each shape as Qt lays it out; empty where it takes more than one font.
