@@ -481,6 +481,35 @@ TButton::TButton(QWidget* parent) : QPushButton(parent) {
   });
 }
 
+// The caption is drawn from glyphs laid out once, placed as the style centres it; a button
+// with an icon, a menu or a caption the glyphs cannot stand for is left to the style.
+void TButton::paintEvent(QPaintEvent* e) {
+  const ShapeMetrics& m = ShapeMetrics::of(font());
+  const QList<QGlyphRun> caption = m.line(text());
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  const QRect box = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+  const qreal width = m.lineWidth(text());
+  const qreal height = m.ascent() + m.descent();
+  if (caption.isEmpty() || !icon().isNull() || menu() || width > box.width() ||
+      height > box.height()) {
+    QPushButton::paintEvent(e);
+    return;
+  }
+  QStylePainter p(this);
+  p.drawControl(QStyle::CE_PushButtonBevel, option);
+  p.setPen(QPen(option.palette.brush(QPalette::ButtonText), 1));
+  const QPointF top(box.x() + (box.width() - width) / 2, box.y() + (box.height() - height) / 2);
+  for (const QGlyphRun& run : caption)
+    p.drawGlyphRun(top, run);
+  if (option.state & QStyle::State_HasFocus) {
+    QStyleOptionFocusRect focus;
+    focus.QStyleOption::operator=(option);
+    focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+    p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+  }
+}
+
 void TButton::Click() {
   if (OnClick) OnClick();
 }
