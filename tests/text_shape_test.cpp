@@ -113,6 +113,13 @@ TEST(TextShape, TextsQtMightPlaceOtherwiseAreLeftToQt) {
   const ShapeMetrics& m = ShapeMetrics::of(fonts().first());
   for (const char* t : {"&Ja", "a\tb", "zwei\nZeilen", ""})
     EXPECT_TRUE(m.line(QString::fromLatin1(t)).isEmpty()) << t;
+  // Glyph runs carry no underline: a time or a word in an underlined font stays with Qt.
+  QFont underlined = fonts().first();
+  underlined.setUnderline(true);
+  const ShapeMetrics& u = ShapeMetrics::of(underlined);
+  EXPECT_TRUE(u.line(QStringLiteral("Phase 1")).isEmpty());
+  EXPECT_TRUE(u.line(QStringLiteral("12:34")).isEmpty());
+  EXPECT_TRUE(u.glyphRun(QStringLiteral("12:34")).isEmpty());
 }
 
 TEST(TextShape, ChangedInkHoldsEveryPixelInWhichTwoTextsDiffer) {

@@ -177,11 +177,8 @@ void TLabel::setCaption(const QString& text) {
 // A plain one-line text is measured without loading its font from the font database: that
 // happens once the label is drawn, and a label hidden until later may never be.
 void TLabel::sizeToText() {
-  const bool plain = margin() == 0 && indent() <= 0 && frameWidth() == 0 &&
-                     contentsMargins().isNull() && minimumSize().isNull() && !wordWrap() &&
-                     !buddy() &&
-                     (textFormat() == Qt::PlainText ||
-                      (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text())));
+  const bool plain =
+      showsPlainLine() && contentsMargins().isNull() && minimumSize().isNull() && !buddy();
   const QSize size = plain ? plainLabelSize(font(), text()) : QSize();
   if (size.isValid())
     resize(size);
@@ -189,9 +186,16 @@ void TLabel::sizeToText() {
     adjustSize();
 }
 
+// A label shows its text as one plain line in its whole box: no frame, margin, indent, wrap or
+// markup.
+bool TLabel::showsPlainLine() const {
+  return frameWidth() == 0 && margin() == 0 && indent() <= 0 && !wordWrap() &&
+         (textFormat() == Qt::PlainText ||
+          (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text())));
+}
+
 bool TLabel::repaintChangedOnly(const QString& old, const QString& text) {
-  if (!isVisible() || testAttribute(Qt::WA_UpdatesDisabled)) return false;
-  if (frameWidth() != 0 || margin() != 0 || indent() > 0 || wordWrap()) return false;
+  if (!isVisible() || testAttribute(Qt::WA_UpdatesDisabled) || !showsPlainLine()) return false;
   if (fill_ && !fitUnchangedFor(text)) return false;
   const ShapeMetrics& m = fill_ ? fittedShapeMetrics() : shapeMetrics();
   const QRect ink = m.changedInk(old, text);
@@ -394,7 +398,8 @@ bool TLabel::event(QEvent* e) {
 }
 
 void TLabel::paintEvent(QPaintEvent* e) {
-  const bool ownText = fill_ || drawsTextItself();
+  const QList<QGlyphRun> line = fill_ ? QList<QGlyphRun>() : ownLine();
+  const bool ownText = fill_ || !line.isEmpty();
   if (background_.isValid() || surface_ || ownText) {
     QPainter p(this);
     if (background_.isValid()) {
@@ -404,34 +409,28 @@ void TLabel::paintEvent(QPaintEvent* e) {
       surface_->paintSurface(p);
       p.translate(pos());
     }
-    if (fill_)
+    if (fill_) {
       paintFitted(p);
-    else if (ownText)
-      paintLine(p);
+    } else if (ownText) {
+      p.setPen(QPen(palette().brush(foregroundRole()), 1));
+      for (const QGlyphRun& run : line)
+        p.drawGlyphRun(contentsRect().topLeft(), run);
+    }
   }
   if (!ownText) QLabel::paintEvent(e);
 }
 
 // A plain label's one-line text is drawn from its glyphs, placed as QLabel would place them:
-// the same pixels without laying the text out anew on every paint.
-bool TLabel::drawsTextItself() const {
-  if (frameWidth() != 0 || margin() != 0 || indent() > 0 || wordWrap()) return false;
-  if (textInteractionFlags() & ~Qt::LinksAccessibleByMouse) return false;
-  if (textFormat() == Qt::RichText || (textFormat() == Qt::AutoText && Qt::mightBeRichText(text())))
-    return false;
+// the same pixels without laying the text out anew on every paint. Empty where QLabel draws.
+QList<QGlyphRun> TLabel::ownLine() const {
+  if (!showsPlainLine() || (textInteractionFlags() & ~Qt::LinksAccessibleByMouse)) return {};
   if (layoutDirection() != Qt::LeftToRight || alignment() != (Qt::AlignLeft | Qt::AlignTop))
-    return false;
+    return {};
   const ShapeMetrics& m = shapeMetrics();
   const QRect box = contentsRect();
-  return !m.line(text()).isEmpty() && m.lineWidth(text()) <= box.width() &&
-         m.ascent() + m.descent() <= box.height();
-}
-
-void TLabel::paintLine(QPainter& p) const {
-  p.setPen(QPen(palette().brush(foregroundRole()), 1));
-  const QPointF top = contentsRect().topLeft();
-  for (const QGlyphRun& run : shapeMetrics().line(text()))
-    p.drawGlyphRun(top, run);
+  if (m.ascent() + m.descent() > box.height()) return {};
+  const QList<QGlyphRun> line = m.line(text());
+  return !line.isEmpty() && m.lineWidth(text()) <= box.width() ? line : QList<QGlyphRun>();
 }
 
 void TLabel::paintFitted(QPainter& p) const {
@@ -441,8 +440,8 @@ void TLabel::paintFitted(QPainter& p) const {
   p.setFont(fittedFont_);
   p.setPen(palette().color(QPalette::WindowText));
   // Centred as drawText centres one line. A time or count is drawn from its glyphs, placed
-  // alike; other texts keep their layout when that top lies on the grid glyphs are placed on,
-  // where both ways of drawing place every glyph alike.
+  // alike (the fit keeps the line within a pixel of the box); other texts keep their layout
+  // when that top lies on the grid glyphs are placed on, where both ways place glyphs alike.
   const ShapeMetrics& m = fittedShapeMetrics();
   const qreal top = (height() - (m.ascent() + m.descent())) / 2;
   if (top > -1) {

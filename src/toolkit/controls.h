@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QFrame>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -109,8 +110,8 @@ class TLabel final : public QLabel {
   const TPanel* plainParent() const;
   void siblingsAboveChanged() const;
   void paintFitted(QPainter& p) const;
-  bool drawsTextItself() const;
-  void paintLine(QPainter& p) const;
+  bool showsPlainLine() const;
+  QList<QGlyphRun> ownLine() const;
   bool repaintChangedOnly(const QString& old, const QString& text);
   bool fitUnchangedFor(const QString& text) const;
   QPoint lineStart(const ShapeMetrics& m, const QString& shape) const;
@@ -131,8 +132,8 @@ class TLabel final : public QLabel {
   mutable int fittedPx_ = 0;
   mutable int lastFittedPx_ = 0;  // the best first guess for the next text
   mutable QFont fittedFont_;
-  // Derived from the font, made when first needed: its key without the pixel size, and whether
-  // its digits can stand for one another (-1: not yet known).
+  // Derived from the font, made when first needed: its key without the pixel size, and what
+  // it tells of times and counts (in the label's font and in the fitted one).
   mutable QString fontKey_;
   mutable const ShapeMetrics* metrics_ = nullptr;
   mutable const ShapeMetrics* fittedMetrics_ = nullptr;

@@ -58,6 +58,17 @@ QString digitMix() {
 }
 
 namespace {
+// One line of text as Qt lays it out, its top left at the origin.
+QList<QGlyphRun> layOutLine(const QString& text, const QFont& font, qreal* width) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setPosition(QPointF(0, 0));
+  layout.endLayout();
+  if (width) *width = line.naturalTextWidth();
+  return layout.glyphRuns();
+}
+
 // Tabular digits kerned at most between ones are interchangeable.
 bool widthsAlikeIn(const QFont& font) {
   const QFontMetrics fm(font);
@@ -144,6 +155,7 @@ QRect ShapeMetrics::changedInk(const QString& before, const QString& after) cons
 }
 
 QGlyphRun ShapeMetrics::glyphRun(const QString& text) const {
+  if (decorated()) return QGlyphRun();
   const QString shape = digitShape(text);
   if (shape.isEmpty() || !widthsAlike()) return QGlyphRun();
   auto it = lines_.find(shape);
@@ -173,8 +185,7 @@ qreal ShapeMetrics::lineWidth(const QString& text) const {
 }
 
 const ShapeMetrics::Line* ShapeMetrics::textLine(const QString& text) const {
-  // Glyph runs carry no lines of their own: underlined or struck-out text stays with Qt.
-  if (font_.underline() || font_.strikeOut() || font_.overline()) return nullptr;
+  if (decorated()) return nullptr;
   auto it = texts_.find(text);
   if (it != texts_.end()) return &*it;
   const bool plain = !text.isEmpty() && !text.isRightToLeft() &&
@@ -185,21 +196,18 @@ const ShapeMetrics::Line* ShapeMetrics::textLine(const QString& text) const {
   if (!plain) return nullptr;
   constexpr qsizetype kMostTexts = 512;
   if (texts_.size() >= kMostTexts) texts_.clear();
-  QTextLayout layout(text, font_);
-  layout.beginLayout();
-  QTextLine first = layout.createLine();
-  first.setPosition(QPointF(0, 0));
-  layout.endLayout();
-  return &*texts_.insert(text, Line{layout.glyphRuns(), first.naturalTextWidth()});
+  Line l;
+  l.runs = layOutLine(text, font_, &l.width);
+  return &*texts_.insert(text, l);
+}
+
+// Glyph runs carry no lines of their own: underlined or struck-out text stays with Qt.
+bool ShapeMetrics::decorated() const {
+  return font_.underline() || font_.strikeOut() || font_.overline();
 }
 
 QGlyphRun ShapeMetrics::layOut(const QString& shape) const {
-  QTextLayout layout(shape, font_);
-  layout.beginLayout();
-  QTextLine line = layout.createLine();
-  line.setPosition(QPointF(0, 0));
-  layout.endLayout();
-  const QList<QGlyphRun> runs = layout.glyphRuns();
+  const QList<QGlyphRun> runs = layOutLine(shape, font_, nullptr);
   if (runs.size() != 1 || runs.first().glyphIndexes().size() != shape.size()) return QGlyphRun();
   return runs.first();
 }

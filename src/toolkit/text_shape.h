@@ -42,8 +42,8 @@ class ShapeMetrics final {
   QRect changedInk(const QString& before, const QString& after) const;
 
   // The glyphs of a text of digits and separators, placed as Qt lays out one line of its
-  // shape, relative to the line's top left. Empty where that would not be Qt's own layout of
-  // the text: no shape, digits of unlike widths, or glyphs from another font.
+  // shape, relative to the line's top left. Empty where that would not be Qt's own drawing of
+  // the text: no shape, digits of unlike widths, glyphs from another font, or an underline.
   QGlyphRun glyphRun(const QString& text) const;
   // The glyphs of a one-line text placed as Qt lays out that line, relative to its top left: a
   // time or count as its glyph run, any other plain text from its own layout, made once. Empty
@@ -58,6 +58,7 @@ class ShapeMetrics final {
  private:
   const QList<qreal>& places(const QString& shape) const;
   void measureInk() const;
+  bool decorated() const;
   QGlyphRun layOut(const QString& shape) const;
 
   QFont font_;
