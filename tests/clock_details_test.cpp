@@ -45,19 +45,19 @@ TEST_F(ClockDetails, PhaseOneDisplayIsWrittenOnlyWhileBothHaveTime) {
   ASSERT_EQ(s().Spielphase, 1);
   const QString marker = QStringLiteral("?");
 
-  f().Lb_maxzug->setCaption(marker);
+  f().Lb_maxzug->setText(marker);
   think(1);
-  EXPECT_EQ(f().Lb_maxzug->caption(), "40");
+  EXPECT_EQ(f().Lb_maxzug->text(), "40");
   EXPECT_EQ(color(f().Lb_PH_1), clLime);
 
   think(4);
   ASSERT_EQ(s().Rest_weiss, 0);
-  f().Lb_maxzug->setCaption(marker);
+  f().Lb_maxzug->setText(marker);
   setColor(f().Lb_PH_1, clWhite);
   think(1);
-  EXPECT_EQ(f().Lb_maxzug->caption(), marker);
+  EXPECT_EQ(f().Lb_maxzug->text(), marker);
   EXPECT_EQ(color(f().Lb_PH_1), clWhite);
-  EXPECT_EQ(f().Lb_Rest_weiss_gross->caption(), ":-(");
+  EXPECT_EQ(f().Lb_Rest_weiss_gross->text(), ":-(");
 }
 
 // A new game during a Bronstein delay leaves its timer running with nothing left to count:
@@ -78,7 +78,7 @@ TEST_F(ClockDetails, TheBronsteinCountdownEndsAtZero) {
 
   tick(f().Timer_Bronstein);
   EXPECT_EQ(s().Bronstein_Rest, 0);
-  EXPECT_EQ(f().Lb_Bronstein_zaehlen->caption(), "0:00");
+  EXPECT_EQ(f().Lb_Bronstein_zaehlen->text(), "0:00");
   EXPECT_FALSE(f().Timer_Bronstein->isActive());
   EXPECT_FALSE(f().Lb_Bron_Pause1->isVisible());
 }

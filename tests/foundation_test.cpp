@@ -231,7 +231,7 @@ TEST_F(Foundation, FillLabelsKeepTheirBoxAndDrawEveryTextAsLargeAsFits) {
     QList<int> fitted;
     for (const QString& text : texts) {
       SCOPED_TRACE(text.toStdString());
-      label->setCaption(text);
+      label->setText(text);
       EXPECT_EQ(label->size(), box);
       const int px = label->fittedPixelSize();
       EXPECT_TRUE(fitsAt(*label, text, px));
@@ -244,11 +244,11 @@ TEST_F(Foundation, FillLabelsKeepTheirBoxAndDrawEveryTextAsLargeAsFits) {
   }
   // On the large clocks the longest time is drawn smaller than a short one.
   for (TLabel* label : {f().L_weiss_ges1, f().Lb_Rest_weiss_gross}) {
-    label->setCaption("0:00");
+    label->setText("0:00");
     const int shortText = label->fittedPixelSize();
-    label->setCaption(kLongest);
+    label->setText(kLongest);
     EXPECT_LT(label->fittedPixelSize(), shortText) << label->objectName().toStdString();
-    label->setCaption("0:00");
+    label->setText("0:00");
     EXPECT_EQ(label->fittedPixelSize(), shortText) << label->objectName().toStdString();
   }
 }

@@ -14,17 +14,17 @@ class Hourglass : public ClockTest {
   }
   void expectRest(const char* white, const char* black) {
     for (TLabel* l : {f().Lb_Rest_weiss_gross, f().Lb_Restzeit_weiss_klein})
-      EXPECT_EQ(l->caption(), white) << l->objectName().toStdString();
+      EXPECT_EQ(l->text(), white) << l->objectName().toStdString();
     for (TLabel* l : {f().Lb_Rest_schwarz_gross, f().Lb_Restzeit_schwarz_klein})
-      EXPECT_EQ(l->caption(), black) << l->objectName().toStdString();
+      EXPECT_EQ(l->text(), black) << l->objectName().toStdString();
   }
   // What hourglass mode leaves alone at every switch.
   void expectNoPhasesOrIncrements() {
     EXPECT_EQ(s().Spielphase, 1);
     EXPECT_EQ(s().Erlaubt_weiss, 900);
     EXPECT_EQ(s().Erlaubt_schwarz, 900);
-    EXPECT_EQ(f().Lb_Inkr_Anz_weiss->caption(), "");
-    EXPECT_EQ(f().Lb_Inkr_Anz_schwarz->caption(), "");
+    EXPECT_EQ(f().Lb_Inkr_Anz_weiss->text(), "");
+    EXPECT_EQ(f().Lb_Inkr_Anz_schwarz->text(), "");
     EXPECT_EQ(f().Pn_Sanduhr->pos(), QPoint(0, 0));
   }
 };
@@ -60,9 +60,9 @@ TEST_F(Hourglass, TheMoversTimeFlowsToTheOpponent) {
     SCOPED_TRACE(st.think);
     move();
     EXPECT_EQ(s().Am_Zug, st.amZug);
-    EXPECT_EQ(f().Lb_Zuege_weiss->caption(), st.zuegeWeiss);
-    EXPECT_EQ(f().Lb_Zuege_schwarz->caption(), st.zuegeSchwarz);
-    EXPECT_EQ(f().Lb_Zuege_gross->caption(), st.zugnummer);
+    EXPECT_EQ(f().Lb_Zuege_weiss->text(), st.zuegeWeiss);
+    EXPECT_EQ(f().Lb_Zuege_schwarz->text(), st.zuegeSchwarz);
+    EXPECT_EQ(f().Lb_Zuege_gross->text(), st.zugnummer);
     think(st.think);
     EXPECT_EQ(s().Rest_weiss + s().Rest_schwarz, 1800);
     expectNoPhasesOrIncrements();
@@ -149,8 +149,8 @@ TEST_F(Hourglass, AutomaticMovesUseTheStandardSwitch) {
   EXPECT_EQ(s().Rest_schwarz, 1800);
   EXPECT_EQ(s().Erlaubt_weiss, 1800);
   EXPECT_EQ(s().Erlaubt_schwarz, 1800);
-  EXPECT_EQ(f().Lb_Inkr_Anz_weiss->caption(), "0");
-  EXPECT_EQ(f().Lb_maxzug->caption(), "40");
+  EXPECT_EQ(f().Lb_Inkr_Anz_weiss->text(), "0");
+  EXPECT_EQ(f().Lb_maxzug->text(), "40");
   EXPECT_TRUE(f().Bt_Zeitvorgaben->isEnabled());
   EXPECT_EQ(s().Sanduhr_aktiv, 1);
 

@@ -4,7 +4,7 @@
 #include <QFontMetrics>
 #include <QWidget>
 
-#include "toolkit/controls.h"
+#include "toolkit/label.h"
 
 // Fill and auto-size labels remember what they measured. Whatever they remember, each text
 // must get exactly the size a fresh measurement gives.
@@ -47,7 +47,7 @@ TEST(FillLabelFit, EveryFontAndTextGetsTheLargestSizeThatFits) {
   for (const char* text : kTimes) {
     for (TLabel* label : labels) {
       SCOPED_TRACE(std::string(text) + " in " + label->font().toString().toStdString());
-      label->setCaption(QString::fromUtf8(text));
+      label->setText(QString::fromUtf8(text));
       const int px = label->fittedPixelSize();
       EXPECT_TRUE(px == 1 || fitsAt(*label, px)) << px;
       EXPECT_FALSE(px < 2 * label->height() && fitsAt(*label, px + 1)) << px;
@@ -62,7 +62,7 @@ TEST(FillLabelFit, NewBoxOrFontFitsTheSameTextAnew) {
   label.setFill(true);
   label.setFont(fontOf("Liberation Sans", true, false));
   label.resize(120, 40);
-  label.setCaption(QStringLiteral("12:34"));
+  label.setText(QStringLiteral("12:34"));
   const int narrow = label.fittedPixelSize();
   label.resize(240, 80);
   const int wide = label.fittedPixelSize();
@@ -86,7 +86,7 @@ TEST(AutoSizeLabel, EveryTextGetsTheSizeOfAFreshMeasurement) {
     for (const char* text : kTimes) {
       if (!*text) continue;  // a fresh label sizes an empty text unlike one that had a text
       SCOPED_TRACE(std::string(text) + " in " + f.toString().toStdString());
-      label.setCaption(QString::fromUtf8(text));
+      label.setText(QString::fromUtf8(text));
       TLabel fresh(&parent);
       fresh.setFont(f);
       fresh.setText(QString::fromUtf8(text));

@@ -5,7 +5,8 @@
 
 #include "support/clock_fixture.h"
 #include "toolkit/compose.h"
-#include "toolkit/controls.h"
+#include "toolkit/label.h"
+#include "toolkit/panel.h"
 
 // Auto-size labels measure plain texts themselves, without loading the font. Whatever path
 // they take, each must get exactly the size QLabel's own measurement gives.
@@ -65,7 +66,7 @@ TEST(LabelTextSize, EveryTextInEveryFontGetsQLabelsSize) {
       TLabel label(&parent);
       label.setFont(font);
       label.setAutoSizing(true);
-      label.setCaption(QString::fromUtf8(text));
+      label.setText(QString::fromUtf8(text));
       EXPECT_EQ(label.size(), qtLabelSize(font, QString::fromUtf8(text)));
     }
   }
@@ -77,7 +78,7 @@ TEST(LabelTextSize, ANewFontHeightSizesTheLabelAnew) {
   TLabel label(&parent);
   label.setFont(fontOf(22, true, true, true));
   label.setAutoSizing(true);
-  label.setCaption(QStringLiteral("Z u g w a c h t "));
+  label.setText(QStringLiteral("Z u g w a c h t "));
   setFontHeight(&label, 26);
   EXPECT_EQ(label.size(), qtLabelSize(label.font(), label.text()));
 }

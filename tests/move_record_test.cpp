@@ -148,7 +148,7 @@ TEST_F(MoveRecordWindow, ARecordWithALetterInField7ChangesNoValue) {
   const MoveRecord before = recordOf(s());
   const std::int32_t phase = s().Spielphase;
   const std::int32_t zugzeitWeiss = s().Zugzeit_weiss;
-  const QString restShown = f().Lb_Rest_weiss_gross->caption();
+  const QString restShown = f().Lb_Rest_weiss_gross->text();
 
   key(Qt::Key_P);  // the clocks stand still while the players look back
 
@@ -169,7 +169,7 @@ TEST_F(MoveRecordWindow, ARecordWithALetterInField7ChangesNoValue) {
   EXPECT_EQ(recordOf(s()), before);
   EXPECT_EQ(s().Spielphase, phase);
   EXPECT_EQ(s().Zugzeit_weiss, zugzeitWeiss);
-  EXPECT_EQ(f().Lb_Rest_weiss_gross->caption(), restShown);
+  EXPECT_EQ(f().Lb_Rest_weiss_gross->text(), restShown);
 }
 
 TEST_F(MoveRecordWindow, AWrittenRecordReadsBackIntoTheTwelveValuesOnly) {
@@ -177,7 +177,7 @@ TEST_F(MoveRecordWindow, AWrittenRecordReadsBackIntoTheTwelveValuesOnly) {
   const QString first = f().ListBx->line(0);
   const std::int32_t zugzeitWeiss = s().Zugzeit_weiss;
   const std::int32_t zugzeitSchwarz = s().Zugzeit_schwarz;
-  const QString spieldauerShown = f().Lb_Spieldauer_gesamt_gross->caption();
+  const QString spieldauerShown = f().Lb_Spieldauer_gesamt_gross->text();
   ASSERT_EQ(s().Spieldauer, 14);
 
   f().Ed_Rue->setText(first);
@@ -187,5 +187,5 @@ TEST_F(MoveRecordWindow, AWrittenRecordReadsBackIntoTheTwelveValuesOnly) {
   // Per-move times are not part of a record, and the caller redraws.
   EXPECT_EQ(s().Zugzeit_weiss, zugzeitWeiss);
   EXPECT_EQ(s().Zugzeit_schwarz, zugzeitSchwarz);
-  EXPECT_EQ(f().Lb_Spieldauer_gesamt_gross->caption(), spieldauerShown);
+  EXPECT_EQ(f().Lb_Spieldauer_gesamt_gross->text(), spieldauerShown);
 }

@@ -113,8 +113,8 @@ class Pixels : public ClockTest {
     key(Qt::Key_R);
     expectLooksLike(QStringLiteral("game_take_back"));
   }
-  // Each second repaints only the characters that changed. Shown second by second, through
-  // moves, minute and hour changes, the window's surface must always equal a fresh rendering.
+  // Each second repaints only what changed. Shown second by second, through moves, minute and hour
+  // changes, the window's surface must always equal a fresh rendering.
   void expectSurfaceFollowsEverySecond() {
     settings({{f().Ed_Zeit_erlaubt_Ph1, "61:05"}});
     const auto expectSurfaceAsRendered = [&](int second) {

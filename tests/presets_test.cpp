@@ -61,8 +61,8 @@ class Presets : public ClockTest {
       EXPECT_EQ(edit->text(), moveCount ? QString::number(e.values[i]) : minutesText(e.values[i]))
           << edit->objectName().toStdString();
     }
-    EXPECT_EQ(f().Lb_Zt_Ph1->caption(), minutesText(e.values[1]));
-    EXPECT_EQ(f().Lb_ZeitproZug_Wert->caption(), minutesText(e.values[9]));
+    EXPECT_EQ(f().Lb_Zt_Ph1->text(), minutesText(e.values[1]));
+    EXPECT_EQ(f().Lb_ZeitproZug_Wert->text(), minutesText(e.values[9]));
     EXPECT_EQ(f().Pn_Sanduhr->x(), e.values[11] > 0 ? 0 : 2500);
   }
 };
@@ -144,12 +144,12 @@ TEST_F(Presets, PerMovePresetsOnlyWriteTheirFieldUntilThePageCloses) {
   EXPECT_EQ(current().values, before.values);
   EXPECT_EQ(current().carry1, false);
   EXPECT_EQ(current().carry2, true);
-  EXPECT_EQ(f().Lb_ZeitproZug_Wert->caption(), "4:00");
+  EXPECT_EQ(f().Lb_ZeitproZug_Wert->text(), "4:00");
 
   click(f().Bt_Zeitvorgaben_Ende);
   EXPECT_EQ(f().Lb_Vorgabe1->x(), 3000);
   EXPECT_EQ(s().Einzelzug_Zeit, 120);
-  EXPECT_EQ(f().Lb_ZeitproZug_Wert->caption(), "2:00");
+  EXPECT_EQ(f().Lb_ZeitproZug_Wert->text(), "2:00");
   EXPECT_TRUE(f().Chk_Dat_Ph2->isChecked());
 }
 

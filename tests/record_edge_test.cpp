@@ -116,7 +116,7 @@ TEST_F(RecordAtTheEdge, TakeBackRestoresARemainingTimeThatWrappedToTheSmallestVa
       {f().Lb_Spielzeit_aktuell_proZug_schwarz, "0:00"},
   };
   for (const auto& [label, text] : labels)
-    EXPECT_EQ(label->caption(), text) << label->objectName().toStdString();
+    EXPECT_EQ(label->text(), text) << label->objectName().toStdString();
   EXPECT_FALSE(f().Time_gesamt->isActive());
   EXPECT_FALSE(f().Timer_zug->isActive());
 }

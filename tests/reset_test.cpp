@@ -10,7 +10,7 @@
 namespace {
 constexpr TColor kFormIdle = 0x0F0F29;
 constexpr TColor kGelbAfterPause = 0x8CEFEF;
-constexpr TColor kSanduhrIdle = 0x36FFBF;
+constexpr TColor kSanduhrFieldIdle = 0x36FFBF;
 const QString kStartCaption = QStringLiteral("Start      [Enter] oder [Leertaste]");
 
 // The labels that a reset sets to "00:00": game time, used times, allowances, per-move times.
@@ -35,7 +35,7 @@ std::vector<TLabel*> remainingTimeLabels(const TForm2& f) {
 
 void expectCaptions(const std::vector<TLabel*>& labels, const QString& caption) {
   for (const TLabel* l : labels)
-    EXPECT_EQ(l->caption(), caption) << l->objectName().toStdString();
+    EXPECT_EQ(l->text(), caption) << l->objectName().toStdString();
 }
 
 // Counts the window's activation events, whoever causes them.
@@ -101,7 +101,7 @@ TEST_F(Reset, StartUpShowsTheDefaultGameReadyForTheFirstPress) {
       {f().Lb_maxzug, "---"},
   };
   for (const auto& [label, caption] : settingsShown)
-    EXPECT_EQ(label->caption(), QString::fromUtf8(caption)) << label->objectName().toStdString();
+    EXPECT_EQ(label->text(), QString::fromUtf8(caption)) << label->objectName().toStdString();
   EXPECT_TRUE(f().Lb_Bron_Pause1->isHidden());
   EXPECT_TRUE(f().Lb_Bron_Pause2->isHidden());
 
@@ -123,7 +123,7 @@ TEST_F(Reset, StartUpShowsTheDefaultGameReadyForTheFirstPress) {
   EXPECT_EQ(color(f().Pn_WeissBig_oben), clWhite);
   EXPECT_EQ(color(f().Pn_Schwarz_Mitte), clSilver);
   EXPECT_EQ(color(f().Pn_SchwarzBig_oben), clSilver);
-  EXPECT_EQ(color(f().Ed_Sanduhr__Zeitvorgabe), kSanduhrIdle);
+  EXPECT_EQ(color(f().Ed_Sanduhr__Zeitvorgabe), kSanduhrFieldIdle);
   EXPECT_EQ(f().Lb_Titel->font().pixelSize(), 26);
   EXPECT_EQ(f().Lb_Bre->font().pixelSize(), 11);
 
@@ -160,12 +160,12 @@ TEST_F(Reset, NewGameAnsweredNoChangesNothing) {
         st.Erlaubt_schwarz, st.Zugzeit_weiss,  st.Spielphase,  f().ListBo->count()};
   };
   const auto before = snapshot();
-  const QString restCaption = f().Lb_Rest_weiss_gross->caption();
+  const QString restCaption = f().Lb_Rest_weiss_gross->text();
   const QString startCaption = f().BtStart->text();
 
   newGame(QMessageBox::No);
   EXPECT_EQ(snapshot(), before);
-  EXPECT_EQ(f().Lb_Rest_weiss_gross->caption(), restCaption);
+  EXPECT_EQ(f().Lb_Rest_weiss_gross->text(), restCaption);
   EXPECT_EQ(f().BtStart->text(), startCaption);
   EXPECT_TRUE(f().Time_gesamt->isActive());
   EXPECT_TRUE(f().Timer_zug->isActive());
@@ -233,7 +233,7 @@ TEST_F(Reset, HourglassResetShowsTheContainerInsteadOfThePhaseTable) {
   expectCaptions({f().Lb_Inkrprozug_weiss, f().Lb_Inkrprozug_schwarz}, "\"Sanduhr-Modus!!\"");
   expectCaptions({f().Lb_Inkr_Anz_weiss, f().Lb_Inkr_Anz_schwarz}, "");
   expectCaptions(remainingTimeLabels(f()), "3:00");
-  EXPECT_EQ(f().Lb_Anzeige_Containergroesse->caption(), "3:00");
+  EXPECT_EQ(f().Lb_Anzeige_Containergroesse->text(), "3:00");
   EXPECT_EQ(s().Erlaubt_weiss, 180);
   EXPECT_EQ(s().Erlaubt_schwarz, 180);
 
@@ -259,8 +259,8 @@ TEST_F(Reset, CarryOverMarksFollowTheCheckBoxes) {
     f().Chk_Dat_Ph1->setChecked(c.ph1);
     f().Chk_Dat_Ph2->setChecked(c.ph2);
     newGame(QMessageBox::Yes);
-    EXPECT_EQ(f().Lb_R_Ph2->caption(), c.mark2);
-    EXPECT_EQ(f().Lb_R_Ph3->caption(), c.mark3);
+    EXPECT_EQ(f().Lb_R_Ph2->text(), c.mark2);
+    EXPECT_EQ(f().Lb_R_Ph3->text(), c.mark3);
   }
 }
 
@@ -278,7 +278,7 @@ TEST_F(Reset, ActivationAfterAMessageBoxDoesNotReadTheSettingsAgain) {
   EXPECT_EQ(f().Ed_Zeit_erlaubt_Ph1->text(), "90");
   EXPECT_EQ(s().Zeit_Ph1, 1800);
   EXPECT_EQ(s().Zuege_Ph1, 40);
-  EXPECT_EQ(f().Lb_Zt_Ph1->caption(), "30:00");
+  EXPECT_EQ(f().Lb_Zt_Ph1->text(), "30:00");
   EXPECT_EQ(s().Am_Zug, 1);
   f().removeEventFilter(&activations);
 }

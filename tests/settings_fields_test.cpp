@@ -8,7 +8,7 @@
 #include "support/clock_fixture.h"
 
 namespace {
-constexpr TColor kSanduhrIdle = 0x36FFBF;
+constexpr TColor kSanduhrFieldIdle = 0x36FFBF;
 constexpr int kFields = 12;
 constexpr int kSanduhr = 11;
 
@@ -18,7 +18,7 @@ bool acceptsColon(int i) {
 }
 
 TColor idleColor(int i) {
-  return i == kSanduhr ? kSanduhrIdle : clYellow;
+  return i == kSanduhr ? kSanduhrFieldIdle : clYellow;
 }
 
 QString invalidInteger(const QString& text) {
@@ -160,7 +160,7 @@ TEST_F(SettingsFields, ConfirmedOrLeftFieldsTakeTheirValues) {
     EXPECT_EQ(edit->text(), c.textAfter);
     EXPECT_EQ(s().*c.setting, c.value);
     EXPECT_EQ(color(edit), idleColor(c.field));
-    EXPECT_EQ((f().*c.shownIn)->caption(), c.shown);
+    EXPECT_EQ((f().*c.shownIn)->text(), c.shown);
     EXPECT_EQ(s().Sanduhr_aktiv, s().Sanduhr_Zeit > 0 ? 1 : 0);
     if (c.leaveBy == Qt::Key_Return)
       EXPECT_EQ(focused(), f().Bt_Zeitvorgaben_Ende);
@@ -255,8 +255,8 @@ TEST_P(SettingsReadFailure, StopsAtTheFieldAndReportsIt) {
         << field(st.field)->objectName().toStdString();
   }
   EXPECT_EQ(s().Sanduhr_aktiv, p.failingSetting > 2 ? 1 : 0);
-  EXPECT_EQ(f().Lb_ZeitproZug_Wert->caption(), "4:00");
-  EXPECT_EQ(f().Lb_Zt_Ph1->caption(), "30:00");
+  EXPECT_EQ(f().Lb_ZeitproZug_Wert->text(), "4:00");
+  EXPECT_EQ(f().Lb_Zt_Ph1->text(), "30:00");
   EXPECT_EQ(f().Pn_Sanduhr->x(), 2500);
 
   retype(order[p.failingSetting].newText);
@@ -265,7 +265,7 @@ TEST_P(SettingsReadFailure, StopsAtTheFieldAndReportsIt) {
   EXPECT_EQ(focused(), f().Bt_Zeitvorgaben_Ende);
   for (const Setting& st : order)
     EXPECT_EQ(s().*st.value, st.newValue) << field(st.field)->objectName().toStdString();
-  EXPECT_EQ(f().Lb_ZeitproZug_Wert->caption(), "1:00");
+  EXPECT_EQ(f().Lb_ZeitproZug_Wert->text(), "1:00");
   EXPECT_EQ(f().Pn_Sanduhr->x(), 0);
 }
 
@@ -318,10 +318,10 @@ TEST_P(SettingsExtremes, AreReadAndPlayedWithoutOverflow) {
   keyToFocus(Qt::Key_Space);  // closes the page
   ASSERT_FALSE(pageOpen());
   ASSERT_TRUE(f().KeyPreview);
-  EXPECT_EQ(f().Lb_Zue_Ph1->caption(), p.moveCount);
+  EXPECT_EQ(f().Lb_Zue_Ph1->text(), p.moveCount);
   if (p.timeShown) {
-    EXPECT_EQ(f().Lb_Zt_Ph1->caption(), p.timeShown);
-    EXPECT_EQ(f().Lb_Rest_weiss_gross->caption(), p.timeShown);
+    EXPECT_EQ(f().Lb_Zt_Ph1->text(), p.timeShown);
+    EXPECT_EQ(f().Lb_Rest_weiss_gross->text(), p.timeShown);
   }
 
   BoxAnswers answers({QMessageBox::Yes});

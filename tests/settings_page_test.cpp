@@ -68,8 +68,8 @@ TEST_F(SettingsPage, OpensWhereTheClockFaceStoodAndClosesToTheFullScreenView) {
   EXPECT_EQ(focused(), f().BtStart);
   EXPECT_TRUE(f().KeyPreview);
   EXPECT_EQ(s().Zeit_Ph1, 1200);
-  EXPECT_EQ(f().Lb_Rest_weiss_gross->caption(), "20:00");
-  EXPECT_EQ(f().Lb_Zt_Ph1->caption(), "20:00");
+  EXPECT_EQ(f().Lb_Rest_weiss_gross->text(), "20:00");
+  EXPECT_EQ(f().Lb_Zt_Ph1->text(), "20:00");
   EXPECT_EQ(f().Time_gesamt->interval(), 1000);
   EXPECT_EQ(s().Am_Zug, 0);
 
@@ -99,8 +99,8 @@ TEST_F(SettingsPage, OpensAtTheLeftEdgeAndClosesToTheCompactView) {
   EXPECT_EQ(s().Kleinansicht, 1);
   EXPECT_EQ(focused(), f().BtStart);
   EXPECT_TRUE(f().KeyPreview);
-  EXPECT_EQ(f().Lb_Rest_weiss_gross->caption(), "30:00");
-  EXPECT_EQ(f().Lb_Spieldauer_gesamt_gross->caption(), "00:00");
+  EXPECT_EQ(f().Lb_Rest_weiss_gross->text(), "30:00");
+  EXPECT_EQ(f().Lb_Spieldauer_gesamt_gross->text(), "00:00");
 }
 
 // While the page is shown the keys reach only the focused control: none of them acts on the

@@ -4,7 +4,7 @@
 using Smoke = ClockTest;
 
 TEST_F(Smoke, FirstPressStartsWhiteAndRecordsIt) {
-  EXPECT_EQ(f().Lb_Rest_weiss_gross->caption(), "30:00");
+  EXPECT_EQ(f().Lb_Rest_weiss_gross->text(), "30:00");
   key(Qt::Key_Space);
   EXPECT_EQ(s().Am_Zug, 1);
   EXPECT_EQ(f().ListBo->line(0), "Zug:    1 -> Weiss     (0:00)");

@@ -2,7 +2,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "engine/colours.h"
+#include "toolkit/colors.h"
 #include "history/move_record.h"
 #include "support/clock_fixture.h"
 
@@ -29,9 +29,9 @@ TEST_F(StandardSwitch, FirstPressWithDefaultsStartsWhiteAndRecordsIt) {
   EXPECT_EQ(s().Rest_schwarz, 1800);
   for (TLabel* l : {f().Lb_Rest_weiss_gross, f().Lb_Restzeit_weiss_klein, f().Lb_Rest_schwarz_gross,
                     f().Lb_Restzeit_schwarz_klein})
-    EXPECT_EQ(l->caption(), "30:00") << l->objectName().toStdString();
-  EXPECT_EQ(f().Lb_maxzug->caption(), "40");
-  EXPECT_EQ(f().Lb_Inkr_Anz_weiss->caption(), "0");
+    EXPECT_EQ(l->text(), "30:00") << l->objectName().toStdString();
+  EXPECT_EQ(f().Lb_maxzug->text(), "40");
+  EXPECT_EQ(f().Lb_Inkr_Anz_weiss->text(), "0");
   EXPECT_EQ(color(f().Pn_W), clLime);
   EXPECT_EQ(color(f().Pn_S), clRed);
   EXPECT_EQ(color(f().Pn_WeissBig_unten), clLime);
@@ -74,13 +74,13 @@ TEST_F(StandardSwitch, FirstPressWithDefaultsStartsWhiteAndRecordsIt) {
   EXPECT_EQ(s().Rest_weiss, 1793);
   EXPECT_EQ(s().Rest_schwarz, 1800);
   EXPECT_EQ(s().Zugzeit_weiss, 7);
-  EXPECT_EQ(f().Lb_Spieldauer_gesamt_gross->caption(), "0:07");
-  EXPECT_EQ(f().L_weiss_ges1->caption(), "0:07");
-  EXPECT_EQ(f().L_weiss_ges2->caption(), "0:07");
-  EXPECT_EQ(f().Lb_Rest_weiss_gross->caption(), "29:53");
-  EXPECT_EQ(f().Lb_Restzeit_weiss_klein->caption(), "29:53");
-  EXPECT_EQ(f().Lb_Rest_schwarz_gross->caption(), "30:00");
-  EXPECT_EQ(f().Lb_Spielzeit_aktuell_proZug_weiss->caption(), "0:07");
+  EXPECT_EQ(f().Lb_Spieldauer_gesamt_gross->text(), "0:07");
+  EXPECT_EQ(f().L_weiss_ges1->text(), "0:07");
+  EXPECT_EQ(f().L_weiss_ges2->text(), "0:07");
+  EXPECT_EQ(f().Lb_Rest_weiss_gross->text(), "29:53");
+  EXPECT_EQ(f().Lb_Restzeit_weiss_klein->text(), "29:53");
+  EXPECT_EQ(f().Lb_Rest_schwarz_gross->text(), "30:00");
+  EXPECT_EQ(f().Lb_Spielzeit_aktuell_proZug_weiss->text(), "0:07");
 
   key(Qt::Key_Space);
   EXPECT_EQ(f().ListBx->line(1),
@@ -90,7 +90,7 @@ TEST_F(StandardSwitch, FirstPressWithDefaultsStartsWhiteAndRecordsIt) {
   EXPECT_EQ(f().ListBo->currentRow(), 1);
   EXPECT_EQ(s().Am_Zug, 2);
   EXPECT_EQ(s().Zuege_weiss, 1);
-  EXPECT_EQ(f().Lb_Zuege_weiss->caption(), "1");
+  EXPECT_EQ(f().Lb_Zuege_weiss->text(), "1");
   EXPECT_EQ(color(f().Pn_W), clRed);
   EXPECT_EQ(color(f().Pn_S), clLime);
   EXPECT_EQ(color(f().Pn_WeissBig_unten), clWhite);
@@ -107,8 +107,8 @@ TEST_F(StandardSwitch, FirstPressWithDefaultsStartsWhiteAndRecordsIt) {
   EXPECT_EQ(s().Zugnummer, 2);
   EXPECT_EQ(s().Zuege_weiss, 1);
   EXPECT_EQ(s().Zuege_schwarz, 1);
-  EXPECT_EQ(f().Lb_Zuege_gross->caption(), "2");
-  EXPECT_EQ(f().Lb_Zuege_schwarz->caption(), "1");
+  EXPECT_EQ(f().Lb_Zuege_gross->text(), "2");
+  EXPECT_EQ(f().Lb_Zuege_schwarz->text(), "1");
 }
 
 TEST_F(StandardSwitch, IncrementIsCreditedToThePlayerWhoCompletedTheMove) {
@@ -119,8 +119,8 @@ TEST_F(StandardSwitch, IncrementIsCreditedToThePlayerWhoCompletedTheMove) {
   EXPECT_EQ(s().Rest_weiss, 1800);
   EXPECT_EQ(s().Rest_schwarz, 1800);
   EXPECT_EQ(s().Erlaubt_schwarz, 1800);
-  EXPECT_EQ(f().Lb_Inkr_Anz_weiss->caption(), "30");
-  EXPECT_EQ(f().Lb_Inkr_Anz_schwarz->caption(), "30");
+  EXPECT_EQ(f().Lb_Inkr_Anz_weiss->text(), "30");
+  EXPECT_EQ(f().Lb_Inkr_Anz_schwarz->text(), "30");
 
   think(10);
   EXPECT_EQ(s().Rest_weiss, 1790);
@@ -128,8 +128,8 @@ TEST_F(StandardSwitch, IncrementIsCreditedToThePlayerWhoCompletedTheMove) {
   EXPECT_EQ(s().Rest_weiss, 1820);
   EXPECT_EQ(s().Erlaubt_weiss, 1830);
   EXPECT_EQ(s().Rest_schwarz, 1800);
-  EXPECT_EQ(f().Lb_Rest_weiss_gross->caption(), "30:20");
-  EXPECT_EQ(f().Lb_akt_Gesamtzeit_PH_weiss_mitte->caption(), "30:30");
+  EXPECT_EQ(f().Lb_Rest_weiss_gross->text(), "30:20");
+  EXPECT_EQ(f().Lb_akt_Gesamtzeit_PH_weiss_mitte->text(), "30:30");
 
   think(5);
   EXPECT_EQ(s().Rest_schwarz, 1795);
@@ -138,7 +138,7 @@ TEST_F(StandardSwitch, IncrementIsCreditedToThePlayerWhoCompletedTheMove) {
   EXPECT_EQ(s().Erlaubt_schwarz, 1830);
   EXPECT_EQ(s().Rest_weiss, 1820);
   EXPECT_EQ(s().Zugnummer, 2);
-  EXPECT_EQ(f().Lb_akt_Gesamtzeit_PH_schwarz_rechts->caption(), "30:30");
+  EXPECT_EQ(f().Lb_akt_Gesamtzeit_PH_schwarz_rechts->text(), "30:30");
 }
 
 TEST_F(StandardSwitch, PhasesGrantTheirTimeWithAndWithoutCarryOver) {
@@ -183,14 +183,14 @@ TEST_F(StandardSwitch, PhasesGrantTheirTimeWithAndWithoutCarryOver) {
     EXPECT_EQ(s().Erlaubt_weiss, p.erlaubtWeiss);
     EXPECT_EQ(s().Rest_schwarz, p.restSchwarz);
     EXPECT_EQ(s().Erlaubt_schwarz, p.erlaubtSchwarz);
-    EXPECT_EQ(f().Lb_maxzug->caption(), p.maxzug);
-    EXPECT_EQ(f().Lb_Inkr_Anz_weiss->caption(), p.increment);
-    EXPECT_EQ(f().Lb_Inkr_Anz_schwarz->caption(), p.increment);
+    EXPECT_EQ(f().Lb_maxzug->text(), p.maxzug);
+    EXPECT_EQ(f().Lb_Inkr_Anz_weiss->text(), p.increment);
+    EXPECT_EQ(f().Lb_Inkr_Anz_schwarz->text(), p.increment);
   }
   EXPECT_EQ(color(f().Lb_PH_1), clRed);
   EXPECT_EQ(color(f().Lb_PH_2), clRed);
   EXPECT_EQ(color(f().Lb_PH_3), clRed);
-  EXPECT_EQ(f().Lb_Spielphaseanzeige->caption(), "Alle Spielphasen sind durchlaufen!");
+  EXPECT_EQ(f().Lb_Spielphaseanzeige->text(), "Alle Spielphasen sind durchlaufen!");
 
   // After the last phase every own move begins with 999 again, whatever was used.
   think(100);
@@ -219,7 +219,7 @@ TEST_F(StandardSwitch, PhaseDisplayFollowsTheMoveNumber) {
     EXPECT_EQ(color(f().Lb_PH_1), p.ph1);
     EXPECT_EQ(color(f().Lb_PH_2), p.ph2);
     EXPECT_EQ(color(f().Lb_PH_3), p.ph3);
-    EXPECT_EQ(f().Lb_Spielphaseanzeige->caption(), QString::fromUtf8(p.line));
+    EXPECT_EQ(f().Lb_Spielphaseanzeige->text(), QString::fromUtf8(p.line));
     move();  // Black
   }
 }
@@ -271,10 +271,10 @@ TEST_F(StandardSwitch, BronsteinDelayHoldsTheMoversClock) {
     for (TLabel* l : {f().Lb_Bron_Pause1, f().Lb_Bron_Pause2}) {
       EXPECT_EQ(l->isHidden(), e.notice == nullptr) << l->objectName().toStdString();
       if (e.notice) {
-        EXPECT_EQ(l->caption(), QString::fromUtf8(e.notice));
+        EXPECT_EQ(l->text(), QString::fromUtf8(e.notice));
       }
     }
-    EXPECT_EQ(f().Lb_Bronstein_zaehlen->caption(), e.counter);
+    EXPECT_EQ(f().Lb_Bronstein_zaehlen->text(), e.counter);
     EXPECT_EQ(color(f().Pn_Bronstein), e.panel);
     EXPECT_EQ(s().Spieldauer, second);
     EXPECT_EQ(s().Gesamt_weiss, 0);
@@ -312,9 +312,9 @@ TEST_F(StandardSwitch, UsedUpTimeShowsASadFaceAndGoesOnNegative) {
     SCOPED_TRACE(e.rest);
     tick(f().Time_gesamt);
     EXPECT_EQ(s().Rest_weiss, e.rest);
-    EXPECT_EQ(f().Lb_Rest_weiss_gross->caption(), e.text);
-    EXPECT_EQ(f().Lb_Restzeit_weiss_klein->caption(), e.text);
-    EXPECT_EQ(f().Lb_Rest_schwarz_gross->caption(), "0:03");
+    EXPECT_EQ(f().Lb_Rest_weiss_gross->text(), e.text);
+    EXPECT_EQ(f().Lb_Restzeit_weiss_klein->text(), e.text);
+    EXPECT_EQ(f().Lb_Rest_schwarz_gross->text(), "0:03");
   }
   EXPECT_TRUE(f().Time_gesamt->isActive());  // nothing stops the clock
 }

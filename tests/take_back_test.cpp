@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QListWidgetItem>
 
-#include "engine/colours.h"
+#include "toolkit/colors.h"
 #include "history/move_record.h"
 #include "support/clock_fixture.h"
 
@@ -73,8 +73,8 @@ TEST_F(TakeBack, RestoreWithoutChoosingTakesTheNewestRecord) {
   EXPECT_EQ(now, newest);
   EXPECT_EQ(s().Zugzeit_weiss, 0);
   EXPECT_EQ(s().Zugzeit_schwarz, 0);
-  EXPECT_EQ(f().Lb_Spielzeit_aktuell_proZug_schwarz->caption(), "0:00");
-  EXPECT_EQ(f().Lb_Rest_schwarz_gross->caption(), "30:00");
+  EXPECT_EQ(f().Lb_Spielzeit_aktuell_proZug_schwarz->text(), "0:00");
+  EXPECT_EQ(f().Lb_Rest_schwarz_gross->text(), "30:00");
   EXPECT_EQ(f().BtStart->text(), "Schwarz zieht!  -> [Leertaste]");
 }
 
@@ -95,7 +95,7 @@ TEST_F(TakeBack, ChosenLineIsRestoredAndTheNextPressContinuesFromIt) {
   ASSERT_EQ(chosen.Zugnummer, 2);
   ASSERT_EQ(chosen.Am_Zug, 1);
   ASSERT_EQ(chosen.Spieldauer, 65);
-  const QString zuegeWeissShown = f().Lb_Zuege_weiss->caption();
+  const QString zuegeWeissShown = f().Lb_Zuege_weiss->text();
 
   key(Qt::Key_R);
   chooseLine(2);
@@ -113,9 +113,9 @@ TEST_F(TakeBack, ChosenLineIsRestoredAndTheNextPressContinuesFromIt) {
   EXPECT_FALSE(f().Pn_ZugRuecknahme->isVisible());
   EXPECT_EQ(f().ListBo->count(), 5);
   EXPECT_EQ(f().ListBo->currentRow(), 2);
-  EXPECT_EQ(f().Lb_Zuege_gross->caption(), "2");
-  EXPECT_EQ(f().Lb_Zuege_weiss->caption(), zuegeWeissShown);  // not part of the refresh
-  EXPECT_EQ(f().Lb_Spieldauer_gesamt_gross->caption(), "1:05");
+  EXPECT_EQ(f().Lb_Zuege_gross->text(), "2");
+  EXPECT_EQ(f().Lb_Zuege_weiss->text(), zuegeWeissShown);  // not part of the refresh
+  EXPECT_EQ(f().Lb_Spieldauer_gesamt_gross->text(), "1:05");
 
   key(Qt::Key_Space);
   EXPECT_EQ(s().Am_Zug, 1);

@@ -15,7 +15,11 @@
 #include "toolkit/boxes.h"
 #include "toolkit/colors.h"
 #include "toolkit/compose.h"
-#include "toolkit/controls.h"
+#include "toolkit/button.h"
+#include "toolkit/edit.h"
+#include "toolkit/label.h"
+#include "toolkit/memo.h"
+#include "toolkit/panel.h"
 #include "toolkit/convert.h"
 #include "toolkit/keys.h"
 #include "toolkit/timer.h"
@@ -337,7 +341,7 @@ TEST(FillLabelTest, KeepsItsBoxAndPicksTheLargestFontThatFits) {
   int previous = 1000;
   for (const char* text : {"", "0:00", "29:59", "999:59", "-12345:00", "-2147483648:00"}) {
     SCOPED_TRACE(text);
-    label.setCaption(QString::fromUtf8(text));
+    label.setText(QString::fromUtf8(text));
     EXPECT_EQ(label.size(), QSize(120, 40));
     const int px = label.fittedPixelSize();
     EXPECT_TRUE(fitsAt(label, px));
@@ -345,9 +349,9 @@ TEST(FillLabelTest, KeepsItsBoxAndPicksTheLargestFontThatFits) {
     EXPECT_LE(px, previous);  // a longer text is never drawn larger
     previous = px;
   }
-  label.setCaption(QStringLiteral("0:00"));
+  label.setText(QStringLiteral("0:00"));
   const int shortText = label.fittedPixelSize();
-  label.setCaption(QStringLiteral("-12345:00"));
+  label.setText(QStringLiteral("-12345:00"));
   const int longText = label.fittedPixelSize();
   EXPECT_LT(longText, shortText);
   label.resize(240, 40);  // a wider box lets the same text grow
@@ -430,7 +434,7 @@ TEST(CompositionTest, BuildsTheRowsUnderTheirParentsWithTheirLook) {
   EXPECT_TRUE(schrift->font().bold());
   EXPECT_EQ(fontColor(schrift), clBlue);
   EXPECT_TRUE(fuell->fill());
-  fuell->setCaption(QStringLiteral("123:45"));
+  fuell->setText(QStringLiteral("123:45"));
   EXPECT_EQ(fuell->size(), QSize(100, 30));
 
   EXPECT_EQ(box->frameShape(), QFrame::Panel);

@@ -2,7 +2,7 @@
 #include <QApplication>
 
 #include "toolkit/boxes.h"
-#include "toolkit/controls.h"
+#include "toolkit/panel.h"
 #include "window/parking.h"
 #include "window/unit_Schach2.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/colours.h"
-#include "toolkit/controls.h"
+#include "toolkit/colors.h"
+#include "toolkit/panel.h"
 #include "toolkit/timer.h"
 #include "window/unit_Schach2.h"
 
@@ -15,8 +15,8 @@ void TForm2::Pause_Beginn() {
   if (S().Zugnummer <= 0) return;
   Time_gesamt->setEnabled(false);
   Timer_zug->setEnabled(false);
-  setColor(Pn_Pause, clRed);
-  setColor(Pn_gelb, clRed);
+  setColor(Pn_Pause, kHeldColor);
+  setColor(Pn_gelb, kHeldColor);
   S().Pause_aktiv = 1;
 }
 
@@ -24,7 +24,7 @@ void TForm2::Pause_Beginn() {
 void TForm2::Pause_Ende() {
   Time_gesamt->setEnabled(true);
   Timer_zug->setEnabled(true);
-  setColor(Pn_Pause, clLime);
+  setColor(Pn_Pause, kRunningColor);
   setColor(Pn_gelb, kGelbDesign);
   S().Pause_aktiv = 0;
 }

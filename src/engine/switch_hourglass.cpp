@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/int32.h"
-#include "toolkit/controls.h"
+#include "toolkit/label.h"
 #include "window/unit_Schach2.h"
 
 // The switch in hourglass mode: no phases, increments or carry-over; both sides start with the
@@ -18,7 +18,7 @@ void TForm2::Start_Butt_Sanduhr() {
       showSideToMove(kWeiss);
       s.Zugnummer = wrapAdd(s.Zugnummer, 1);
       if (s.Zugnummer != 1) s.Zuege_schwarz = wrapAdd(s.Zuege_schwarz, 1);
-      Lb_maxzug->setCaption(QStringLiteral("--"));
+      Lb_maxzug->setText(QStringLiteral("--"));
     } else {
       showSideToMove(kSchwarz);
       s.Zuege_weiss = wrapAdd(s.Zuege_weiss, 1);

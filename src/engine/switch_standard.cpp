@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/colours.h"
 #include "engine/int32.h"
 #include "engine/phase.h"
 #include "toolkit/boxes.h"
-#include "toolkit/controls.h"
+#include "toolkit/button.h"
+#include "toolkit/check_box.h"
+#include "toolkit/colors.h"
+#include "toolkit/label.h"
+#include "toolkit/panel.h"
 #include "toolkit/timer.h"
 #include "window/unit_Schach2.h"
 
@@ -28,8 +31,8 @@ void TForm2::Start_Button() {
       switchToBlack();
     const QString inc =
         s.Spielphase == 4 ? QStringLiteral("--") : QString::number(incrementOf(s, s.Spielphase));
-    Lb_Inkr_Anz_weiss->setCaption(inc);
-    Lb_Inkr_Anz_schwarz->setCaption(inc);
+    Lb_Inkr_Anz_weiss->setText(inc);
+    Lb_Inkr_Anz_schwarz->setText(inc);
     showMoveCounters();
     Zeiten_inString_zur_Laufzeit_Auswerten_Anzeigen();
   }
@@ -47,11 +50,11 @@ void TForm2::switchToWhite() {
   else
     s.Zuege_schwarz = wrapAdd(s.Zuege_schwarz, 1);
   showSideToMove(kWeiss);
-  Lb_maxzug->setCaption(QStringLiteral("--"));
+  Lb_maxzug->setText(QStringLiteral("--"));
   // Black's increment for the move just completed is that of the new move's phase.
   if (s.Spielphase >= 1 && s.Spielphase <= 3) {
     const TLabel* const counts[] = {Lb_Zue_Ph1, Lb_Zue_Ph2, Lb_Zue_Ph3};
-    Lb_maxzug->setCaption(counts[s.Spielphase - 1]->caption());
+    Lb_maxzug->setText(counts[s.Spielphase - 1]->text());
     credit(s.Rest_schwarz, s.Erlaubt_schwarz, incrementOf(s, s.Spielphase));
   }
   grantPhaseTime(s, n, Chk_Dat_Ph1->isChecked(), Chk_Dat_Ph2->isChecked(), s.Rest_weiss,
@@ -75,7 +78,7 @@ void TForm2::switchToBlack() {
 bool TForm2::acceptSwitchPress() {
   if (S().Zugsperre == 1) return false;
   S().Zugsperre = 1;  // the lock: one press must not count twice
-  setColor(Pn_gelb, clRed);
+  setColor(Pn_gelb, kHeldColor);
   BtStart->setEnabled(false);
   Timer_rot_Zugpause->setEnabled(true);
   if (S().Pause_aktiv == 1) {
@@ -101,25 +104,25 @@ void TForm2::showSideToMove(std::int32_t side) {
   const bool white = side == kWeiss;
   S().Am_Zug = side;
   setFormColor(white ? kFormColorWhiteToMove : kFormColorBlackToMove);
-  setFontColor(Lb_Spielzeit_aktuell_proZug_weiss, white ? clBlue : clGray);
-  setFontColor(Lb_Spielzeit_aktuell_proZug_schwarz, white ? clGray : clBlue);
+  setFontColor(Lb_Spielzeit_aktuell_proZug_weiss, white ? kMoverTextColor : kOtherTextColor);
+  setFontColor(Lb_Spielzeit_aktuell_proZug_schwarz, white ? kOtherTextColor : kMoverTextColor);
   (white ? S().Zugzeit_weiss : S().Zugzeit_schwarz) = 0;
   BtStart->setText(white ? QStringLiteral("am Zug ist Weiß    -> weiter mit [Enter][Leertaste]")
                          : QStringLiteral("am Zug ist Schwarz -> weiter mit [Enter][Leertaste]"));
-  setColor(Pn_W, white ? clLime : clRed);
-  setColor(Pn_S, white ? clRed : clLime);
-  setColor(Pn_WeissBig_unten, white ? clLime : clWhite);
-  setColor(Pn_SchwarzBig_unten, white ? clSilver : clLime);
+  setColor(Pn_W, white ? kRunningColor : kHeldColor);
+  setColor(Pn_S, white ? kHeldColor : kRunningColor);
+  setColor(Pn_WeissBig_unten, white ? kRunningColor : kWhiteSideColor);
+  setColor(Pn_SchwarzBig_unten, white ? kBlackSideColor : kRunningColor);
 }
 
 void TForm2::showMoveCounters() {
-  Lb_Zuege_gross->setCaption(QString::number(S().Zugnummer));
-  Lb_Zuege_weiss->setCaption(QString::number(S().Zuege_weiss));
-  Lb_Zuege_schwarz->setCaption(QString::number(S().Zuege_schwarz));
+  Lb_Zuege_gross->setText(QString::number(S().Zugnummer));
+  Lb_Zuege_weiss->setText(QString::number(S().Zuege_weiss));
+  Lb_Zuege_schwarz->setText(QString::number(S().Zuege_schwarz));
 }
 
 void TForm2::Timer_rot_ZugpauseTimer() {
-  setColor(Pn_gelb, clYellow);
+  setColor(Pn_gelb, kReadyColor);
   BtStart->setEnabled(true);
   Timer_rot_Zugpause->setEnabled(false);
   S().Zugsperre = 0;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/colours.h"
 #include "engine/int32.h"
-#include "toolkit/controls.h"
+#include "toolkit/colors.h"
+#include "toolkit/label.h"
+#include "toolkit/memo.h"
+#include "toolkit/panel.h"
 #include "toolkit/timer.h"
 #include "window/parking.h"
 #include "window/unit_Schach2.h"
@@ -44,14 +46,14 @@ void TForm2::Timer_BronsteinTimer() {
   Spielstand& s = S();
   s.Bronstein_Rest = wrapSub(s.Bronstein_Rest, 1);
   if (s.Bronstein_Rest >= 1) {
-    setColor(Pn_Bronstein, clRed);
+    setColor(Pn_Bronstein, kHeldColor);
     Lb_Bron_Pause1->setVisible(true);
     Lb_Bron_Pause2->setVisible(true);
     QString rest;
     Sek_Anzeige(s.Bronstein_Rest, rest);
     const QString notice = QStringLiteral("\"Bronstein-Pause\":  ( ") + rest + QStringLiteral(" )");
-    Lb_Bron_Pause1->setCaption(notice);
-    Lb_Bron_Pause2->setCaption(notice);
+    Lb_Bron_Pause1->setText(notice);
+    Lb_Bron_Pause2->setText(notice);
   } else {
     Timer_Bronstein->setEnabled(false);
     s.Bronstein_Rest = 0;
@@ -60,7 +62,7 @@ void TForm2::Timer_BronsteinTimer() {
     setColor(Pn_Bronstein, kBronsteinIdle);
   }
   Sek_Anzeige(s.Bronstein_Rest, s.Zeit_Text);
-  Lb_Bronstein_zaehlen->setCaption(s.Zeit_Text);
+  Lb_Bronstein_zaehlen->setText(s.Zeit_Text);
 }
 
 // Rewrites every time display and the phase display from the game state.
@@ -69,10 +71,10 @@ void TForm2::Zeiten_inString_zur_Laufzeit_Auswerten_Anzeigen() {
   const auto show = [&](std::int32_t seconds, std::initializer_list<TLabel*> labels) {
     Sek_Anzeige(seconds, s.Zeit_Text);
     for (TLabel* l : labels)
-      l->setCaption(s.Zeit_Text);
+      l->setText(s.Zeit_Text);
   };
   show(s.Spieldauer, {Lb_Spieldauer_gesamt_gross});
-  Lb_Zuege_gross->setCaption(QString::number(s.Zugnummer));
+  Lb_Zuege_gross->setText(QString::number(s.Zugnummer));
   show(s.Gesamt_weiss, {L_weiss_ges2, L_weiss_ges1});
   show(s.Gesamt_schwarz, {L_schw_ges2, L_schwa_ges1});
   show(s.Erlaubt_weiss, {Lb_akt_Gesamtzeit_PH_weiss_mitte, Lb_akt_Gesamtzeit_PH_weiss_links});
@@ -81,8 +83,8 @@ void TForm2::Zeiten_inString_zur_Laufzeit_Auswerten_Anzeigen() {
   // A remaining time at or below zero shows as used up instead of a time.
   const auto showRest = [&](std::int32_t rest, TLabel* small, TLabel* large) {
     if (rest > 0) return show(rest, {small, large});
-    small->setCaption(kTimeUsedUp);
-    large->setCaption(kTimeUsedUp);
+    small->setText(kTimeUsedUp);
+    large->setText(kTimeUsedUp);
   };
   showRest(s.Rest_weiss, Lb_Restzeit_weiss_klein, Lb_Rest_weiss_gross);
   showRest(s.Rest_schwarz, Lb_Restzeit_schwarz_klein, Lb_Rest_schwarz_gross);
@@ -94,21 +96,21 @@ void TForm2::Zeiten_inString_zur_Laufzeit_Auswerten_Anzeigen() {
   const bool phase1 = s.Spielphase == 1 && s.Rest_weiss > 0 && s.Rest_schwarz > 0;
   if (moves != 0 && (phase1 || s.Spielphase == 2 || s.Spielphase == 3)) {
     const int k = s.Spielphase;
-    setColor(Lb_PH_1, k == 1 ? clLime : clYellow);
-    setColor(Lb_PH_2, k == 2 ? clLime : clYellow);
-    setColor(Lb_PH_3, k == 3 ? clLime : clYellow);
+    setColor(Lb_PH_1, k == 1 ? kRunningColor : kReadyColor);
+    setColor(Lb_PH_2, k == 2 ? kRunningColor : kReadyColor);
+    setColor(Lb_PH_3, k == 3 ? kRunningColor : kReadyColor);
     static const QString kPhaseTitles[] = {QStringLiteral("Züge in dieser 1. Spielphase:"),
                                            QStringLiteral("Züge in dieser 2. Spielphase:"),
                                            QStringLiteral("Züge in dieser 3. Spielphase:")};
-    Lb_Spielphaseanzeige->setCaption(kPhaseTitles[k - 1]);
+    Lb_Spielphaseanzeige->setText(kPhaseTitles[k - 1]);
     const std::int32_t counts[] = {s.Zuege_Ph1, s.Zuege_Ph2, s.Zuege_Ph3};
-    Lb_maxzug->setCaption(QString::number(counts[k - 1]));
+    Lb_maxzug->setText(QString::number(counts[k - 1]));
     Farbwarnung_anzeigen();
   }
   if (s.Spielphase == 4) {
     for (TLabel* l : {Lb_PH_1, Lb_PH_2, Lb_PH_3})
-      setColor(l, clRed);
-    Lb_Spielphaseanzeige->setCaption(QStringLiteral("Alle Spielphasen sind durchlaufen!"));
+      setColor(l, kAlarmColor);
+    Lb_Spielphaseanzeige->setText(QStringLiteral("Alle Spielphasen sind durchlaufen!"));
   }
 }
 
@@ -116,10 +118,10 @@ void TForm2::Zeiten_inString_zur_Laufzeit_Auswerten_Anzeigen() {
 void TForm2::Farbwarnung_anzeigen() {
   const Spielstand& s = S();
   if (s.Zuege_schwarz <= 0) return;
-  const TColor white = s.Rest_weiss <= 0 ? kTimeUsedUpColor : clWhite;
+  const TColor white = s.Rest_weiss <= 0 ? kAlarmColor : kWhiteSideColor;
   setColor(Pn_Weiss_Mitte, white);
   setColor(Pn_WeissBig_oben, white);
-  const TColor black = s.Rest_schwarz <= 0 ? kTimeUsedUpColor : clSilver;
+  const TColor black = s.Rest_schwarz <= 0 ? kAlarmColor : kBlackSideColor;
   setColor(Pn_Schwarz_Mitte, black);
   setColor(Pn_SchwarzBig_oben, black);
 }

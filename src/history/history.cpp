@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/move_record.h"
-#include "toolkit/controls.h"
+#include "toolkit/button.h"
+#include "toolkit/edit.h"
+#include "toolkit/list_box.h"
 #include "window/unit_Schach2.h"
 
 // Appends the record of the state after a press of start, and its history line.

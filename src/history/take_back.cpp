@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/int32.h"
 #include "toolkit/boxes.h"
-#include "toolkit/controls.h"
+#include "toolkit/button.h"
+#include "toolkit/edit.h"
+#include "toolkit/list_box.h"
+#include "toolkit/panel.h"
 #include "toolkit/timer.h"
 #include "window/parking.h"
 #include "window/unit_Schach2.h"

@@ -2,7 +2,10 @@
 #include "settings/preset.h"
 
 #include "settings/settings_fields.h"
-#include "toolkit/controls.h"
+#include "toolkit/button.h"
+#include "toolkit/check_box.h"
+#include "toolkit/edit.h"
+#include "toolkit/label.h"
 #include "window/unit_Schach2.h"
 
 namespace {

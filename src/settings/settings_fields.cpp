@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/settings_fields.h"
 
-#include "engine/colours.h"
-#include "toolkit/controls.h"
+#include "toolkit/button.h"
+#include "toolkit/colors.h"
 #include "toolkit/convert.h"
+#include "toolkit/edit.h"
 #include "window/unit_Schach2.h"
 
 const std::array<SettingsField, kSettingsFieldCount> kSettingsFields = {{
@@ -56,7 +57,7 @@ bool isMoveCount(int i) {
 
 void confirmMoveCount(TEdit* edit) {
   if (edit->text().isEmpty()) edit->setText(QStringLiteral("0"));
-  setColor(edit, clYellow);
+  setColor(edit, kReadyColor);
 }
 }  // namespace
 
@@ -67,7 +68,7 @@ int TForm2::fieldIndex(const TEdit* edit) const {
 }
 
 void TForm2::fieldEnter(int i) {
-  setColor(chainField(*this, i), clRed);
+  setColor(chainField(*this, i), kEditingColor);
 }
 
 void TForm2::fieldExit(int i) {

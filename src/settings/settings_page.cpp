@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/controls.h"
+#include "toolkit/button.h"
+#include "toolkit/edit.h"
+#include "toolkit/panel.h"
 #include "window/parking.h"
 #include "window/unit_Schach2.h"
 
@@ -33,11 +35,11 @@ void TForm2::Bt_Zeitvorgaben_EndeClick() {
 }
 
 void TForm2::Bt_Zeitvorgaben_EndeEnter() {
-  setColor(Pn_Rahmen_Warnstufen_Ende, clRed);
+  setColor(Pn_Rahmen_Warnstufen_Ende, kEditingColor);
 }
 
 void TForm2::Bt_Zeitvorgaben_EndeExit() {
-  setColor(Pn_Rahmen_Warnstufen_Ende, clYellow);
+  setColor(Pn_Rahmen_Warnstufen_Ende, kReadyColor);
 }
 
 void TForm2::Bt_Zeitvorgaben_EndeKeyUp(Word& Key) {

@@ -5,7 +5,10 @@
 #include <cstdint>
 
 #include "testaids/form1_components.h"
-#include "toolkit/controls.h"
+#include "toolkit/button.h"
+#include "toolkit/combo_box.h"
+#include "toolkit/edit.h"
+#include "toolkit/list_box.h"
 
 // The developer's workbench for the clock's text conversions. It is created hidden after the
 // clock and the program never shows it.

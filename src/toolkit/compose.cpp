@@ -5,7 +5,14 @@
 #include <QHash>
 #include <QVector>
 
-#include "toolkit/controls.h"
+#include "toolkit/button.h"
+#include "toolkit/check_box.h"
+#include "toolkit/combo_box.h"
+#include "toolkit/edit.h"
+#include "toolkit/label.h"
+#include "toolkit/list_box.h"
+#include "toolkit/memo.h"
+#include "toolkit/panel.h"
 #include "toolkit/timer.h"
 
 namespace {
@@ -114,8 +121,6 @@ QWidget* build(const ComponentRow& row, QWidget* parent, SharedFonts& fonts) {
   w->move(row.left, row.top);
   if (row.width > 0)
     w->resize(row.width, row.height);
-  else if (auto* label = qobject_cast<TLabel*>(w))
-    label->sizeToText();
   else
     w->adjustSize();
   return w;
@@ -163,5 +168,5 @@ void setFontHeight(QWidget* w, int px) {
   QFont f = w->font();
   f.setPixelSize(px);
   w->setFont(f);
-  if (auto* label = qobject_cast<TLabel*>(w); label && label->autoSizing()) label->sizeToText();
+  if (auto* label = qobject_cast<TLabel*>(w); label && label->autoSizing()) label->adjustSize();
 }

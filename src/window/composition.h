@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "engine/colours.h"
+#include "toolkit/colors.h"
 #include "toolkit/compose.h"
 
 // The main window's design: the clock face, the side clocks, the info and take-back panels and

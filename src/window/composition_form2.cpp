@@ -17,10 +17,10 @@ constexpr const char kHelpText[] =
 constexpr ComponentRow kRows[] = {
   // the window's panels
   {Kind::Panel, "Pn_Haupt", "Form2", 48, 8, 360, 448, fromRgb(0x74749E), "", {}, 0},
-  {Kind::Panel, "Pn_WeissBig_oben", "Form2", -96, 32, 180, 80, clWhite, "", {}, 0},
-  {Kind::Panel, "Pn_SchwarzBig_oben", "Form2", 432, 56, 180, 80, clSilver, "", {}, 0},
-  {Kind::Panel, "Pn_WeissBig_unten", "Form2", -96, 128, 180, 88, clWhite, "", {}, 0},
-  {Kind::Panel, "Pn_SchwarzBig_unten", "Form2", 432, 144, 180, 88, clSilver, "", {}, 0},
+  {Kind::Panel, "Pn_WeissBig_oben", "Form2", -96, 32, 180, 80, kWhiteSideColor, "", {}, 0},
+  {Kind::Panel, "Pn_SchwarzBig_oben", "Form2", 432, 56, 180, 80, kBlackSideColor, "", {}, 0},
+  {Kind::Panel, "Pn_WeissBig_unten", "Form2", -96, 128, 180, 88, kWhiteSideColor, "", {}, 0},
+  {Kind::Panel, "Pn_SchwarzBig_unten", "Form2", 432, 144, 180, 88, kBlackSideColor, "", {}, 0},
   {Kind::Panel, "Pn_Info", "Form2", 144, 480, 360, 448, fromRgb(0x42C442), "Pn_Info", {}, 0},
   {Kind::Panel, "Lb_Vorgabe1", "Form2", 184, 24, 640, 712, clSilver, "", {}, 0},
 
@@ -29,7 +29,7 @@ constexpr ComponentRow kRows[] = {
   {Kind::Panel, "Pn_Vorgabe_Anzeige", "Pn_Haupt", 8, 244, 346, 112, clMoneyGreen, "", {}, 0},
   {Kind::Panel, "Pn_buttns", "Pn_Haupt", 8, 360, 346, 82, clMoneyGreen, "", {}, 0},
   {Kind::Panel, "Pn_Spieldauer_gesamt_gross", "Pn_Haupt", 8, 46, 346, 37, clMoneyGreen, "", {}, 0},
-  {Kind::Panel, "Pn_Titelfeld", "Pn_Haupt", 8, 8, 346, 33, fromRgb(0xC9E66F), "", {}, 0},
+  {Kind::Panel, "Pn_Titelfeld", "Pn_Haupt", 8, 8, 346, 33, kTitleGreen, "", {}, 0},
   {Kind::Panel, "Pn_ZugRuecknahme", "Pn_Haupt", 296, 368, 346, 354, clTeal, "", {}, 0},
 
   // children of Pn_Titelfeld
@@ -42,8 +42,8 @@ constexpr ComponentRow kRows[] = {
   {Kind::Label, "Lb_Zuege_bisher2", "Pn_Spieldauer_gesamt_gross", 112, 4, 0, 0, clNone, "Spieldauer: ", {clBlue, 25, fsBold | fsItalic}, 0},
 
   // children of Pn_gelb
-  {Kind::Panel, "Pn_Weiss_Mitte", "Pn_gelb", 8, 5, 136, 140, clWhite, "", {}, 0},
-  {Kind::Panel, "Pn_Schwarz_Mitte", "Pn_gelb", 196, 5, 136, 140, clSilver, "", {}, 0},
+  {Kind::Panel, "Pn_Weiss_Mitte", "Pn_gelb", 8, 5, 136, 140, kWhiteSideColor, "", {}, 0},
+  {Kind::Panel, "Pn_Schwarz_Mitte", "Pn_gelb", 196, 5, 136, 140, kBlackSideColor, "", {}, 0},
   {Kind::Button, "Bt_wechsel", "Pn_gelb", 150, 16, 40, 25, clNone, "<[W]>", {}, 0},
   {Kind::Button, "Bt_Zugruecknahme", "Pn_gelb", 150, 48, 40, 25, clNone, "<-[R]", {}, 0},
 
@@ -51,8 +51,8 @@ constexpr ComponentRow kRows[] = {
   {Kind::Label, "Lb_G1", "Pn_Weiss_Mitte", 30, 1, 0, 0, clNone, "Weiß", {clBlue, 25, fsBold}, 0},
   {Kind::Label, "L_weiss_ges2", "Pn_Weiss_Mitte", 30, 26, 0, 0, clNone, "", {clBlue, 32, fsBold}, 0},
   {Kind::Label, "Lb_Spielzeit_aktuell_proZug_weiss", "Pn_Weiss_Mitte", 80, 64, 0, 0, clNone, "", {clBlue, 0, fsBold}, 0},
-  {Kind::Panel, "Pn_W", "Pn_Weiss_Mitte", 5, 8, 20, 55, clYellow, "", {}, 0},
-  {Kind::Memo, "MM_Zeitvorgabe_weiss", "Pn_Weiss_Mitte", -120, -24, 167, 41, fromRgb(0xFF4A00), "Weiss: Zeit pro Zug\nist überschritten!", {}, 0},
+  {Kind::Panel, "Pn_W", "Pn_Weiss_Mitte", 5, 8, 20, 55, kReadyColor, "", {}, 0},
+  {Kind::Memo, "MM_Zeitvorgabe_weiss", "Pn_Weiss_Mitte", -120, -24, 167, 41, kMoveTimeWarning, "Weiss: Zeit pro Zug\nist überschritten!", {}, 0},
   {Kind::Label, "Label15", "Pn_Weiss_Mitte", 3, 80, 0, 0, clNone, "Restzeit :", {clBlue, 0, 0}, 0},
   {Kind::Label, "Lb_Restzeit_weiss_klein", "Pn_Weiss_Mitte", 80, 80, 0, 0, clNone, "", {clBlue, 0, fsBold}, 0},
   {Kind::Label, "Label21", "Pn_Weiss_Mitte", 2, 112, 0, 0, clNone, "Züge bisher: ", {clBlue, 0, 0}, 0},
@@ -65,8 +65,8 @@ constexpr ComponentRow kRows[] = {
   {Kind::Label, "Lb_G2", "Pn_Schwarz_Mitte", 30, 4, 0, 0, clNone, "Schwarz", {clBlack, 25, fsBold}, 0},
   {Kind::Label, "L_schw_ges2", "Pn_Schwarz_Mitte", 30, 29, 0, 0, clNone, "", {clGreen, 32, fsBold}, 0},
   {Kind::Label, "Lb_Spielzeit_aktuell_proZug_schwarz", "Pn_Schwarz_Mitte", 80, 67, 0, 0, clNone, "", {clGreen, 0, fsBold}, 0},
-  {Kind::Panel, "Pn_S", "Pn_Schwarz_Mitte", 5, 11, 20, 55, clYellow, "", {}, 0},
-  {Kind::Memo, "MM_Zeitvorgabe_schwarz", "Pn_Schwarz_Mitte", 120, 8, 167, 41, fromRgb(0xFF4A00), "Schwarz: Zeit pro Zug\nist überschritten!\n", {}, 0},
+  {Kind::Panel, "Pn_S", "Pn_Schwarz_Mitte", 5, 11, 20, 55, kReadyColor, "", {}, 0},
+  {Kind::Memo, "MM_Zeitvorgabe_schwarz", "Pn_Schwarz_Mitte", 120, 8, 167, 41, kMoveTimeWarning, "Schwarz: Zeit pro Zug\nist überschritten!\n", {}, 0},
   {Kind::Label, "Label16", "Pn_Schwarz_Mitte", 4, 83, 0, 0, clNone, "Restzeit :", {clBlue, 0, 0}, 0},
   {Kind::Label, "Lb_Restzeit_schwarz_klein", "Pn_Schwarz_Mitte", 80, 83, 0, 0, clNone, "", {clBlue, 0, fsBold}, 0},
   {Kind::Label, "Label22", "Pn_Schwarz_Mitte", 2, 115, 0, 0, clNone, "Züge bisher: ", {clBlue, 0, 0}, 0},
@@ -101,7 +101,7 @@ constexpr ComponentRow kRows[] = {
   {Kind::Label, "Lb_ZeitproZug_Wert", "Pn_Vorgabe_Anzeige", 280, 7, 0, 0, clNone, "", {clBlue, 0, fsBold}, 0},
   {Kind::Panel, "Pn_Bronstein", "Pn_Vorgabe_Anzeige", 264, 47, 55, 49, kBronsteinIdle, "", {}, 0},
   {Kind::Label, "Lb_PH_4", "Pn_Vorgabe_Anzeige", 264, 28, 0, 0, kBronsteinIdle, "Bronstein", {clNone, 0, fsUnderline}, 0},
-  {Kind::Panel, "Pn_Sanduhr", "Pn_Vorgabe_Anzeige", 312, 24, 339, 114, fromRgb(0xC9E66F), "", {}, 0},
+  {Kind::Panel, "Pn_Sanduhr", "Pn_Vorgabe_Anzeige", 312, 24, 339, 114, kTitleGreen, "", {}, 0},
 
   // children of Pn_Bronstein
   {Kind::Label, "Lb_Bronstein_Zeit", "Pn_Bronstein", 10, 8, 0, 0, clNone, "", {}, 0},
@@ -124,7 +124,7 @@ constexpr ComponentRow kRows[] = {
   {Kind::Button, "Bt_Screen", "Pn_buttns", 120, 56, 48, 20, clNone, "[TAB]", {}, 0},
   {Kind::Button, "Bt_Zeitvorgaben", "Pn_buttns", 8, 56, 104, 20, clNone, "Zeitvorgaben [Z]", {}, 0},
   {Kind::Button, "Bt_Info", "Pn_buttns", 200, 34, 37, 20, clNone, "Info", {}, NoTabStop},
-  {Kind::Panel, "Pn_Pause", "Pn_buttns", 184, 32, 12, 20, clLime, "", {}, 0},
+  {Kind::Panel, "Pn_Pause", "Pn_buttns", 184, 32, 12, 20, kRunningColor, "", {}, 0},
 
   // children of Pn_ZugRuecknahme
   {Kind::Button, "Bt_Info_Ende1", "Pn_ZugRuecknahme", 168, 306, 120, 25, clNone, "Abbrechen", {}, 0},
@@ -170,7 +170,7 @@ constexpr ComponentRow kRows[] = {
   {Kind::Panel, "Pn_Spielvorgaben1", "Lb_Vorgabe1", 280, 72, 347, 79, clMedGray, "", {}, 0},
   {Kind::Panel, "Pn_Spielvorgaben2", "Lb_Vorgabe1", 280, 352, 347, 144, clMedGray, "", {}, 0},
   {Kind::Panel, "Pn_Spielvorgaben3", "Lb_Vorgabe1", 280, 160, 347, 184, clMedGray, "", {}, 0},
-  {Kind::Panel, "Pn_Rahmen_Warnstufen_Ende", "Lb_Vorgabe1", 280, 528, 347, 50, clYellow, "Pn_Rahmen_Warnstufen_Ende", {}, 0},
+  {Kind::Panel, "Pn_Rahmen_Warnstufen_Ende", "Lb_Vorgabe1", 280, 528, 347, 50, kReadyColor, "Pn_Rahmen_Warnstufen_Ende", {}, 0},
   {Kind::Panel, "Panel7", "Lb_Vorgabe1", 8, 450, 264, 128, clMedGray, "", {}, 0},
   {Kind::Label, "Label56", "Lb_Vorgabe1", 280, 120, 0, 0, clNone, "", {clBlue, 0, fsBold}, 0},
   {Kind::Label, "Label57", "Lb_Vorgabe1", 280, 52, 0, 0, clNone, "Vorbereitete Spielmodi:", {clBlue, 0, fsBold}, 0},

@@ -7,8 +7,15 @@
 #include <QPainter>
 #include <QWindow>
 
-#include "toolkit/controls.h"
+#include "toolkit/button.h"
+#include "toolkit/check_box.h"
 #include "toolkit/convert.h"
+#include "toolkit/edit.h"
+#include "toolkit/handlers.h"
+#include "toolkit/label.h"
+#include "toolkit/list_box.h"
+#include "toolkit/memo.h"
+#include "toolkit/panel.h"
 #include "toolkit/timer.h"
 #include "window/accessibility.h"
 #include "window/composition.h"

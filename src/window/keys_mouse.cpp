@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/boxes.h"
-#include "toolkit/controls.h"
+#include "toolkit/button.h"
 #include "window/unit_Schach2.h"
 
 // The key table, tested in its order; every key is consumed, also those without an action.

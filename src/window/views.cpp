@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/controls.h"
+#include "toolkit/panel.h"
 #include "toolkit/screen.h"
 #include "window/parking.h"
 #include "window/unit_Schach2.h"

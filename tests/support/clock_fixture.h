@@ -13,7 +13,13 @@
 #include <string>
 #include <utility>
 
-#include "toolkit/controls.h"
+#include "toolkit/button.h"
+#include "toolkit/check_box.h"
+#include "toolkit/edit.h"
+#include "toolkit/label.h"
+#include "toolkit/list_box.h"
+#include "toolkit/memo.h"
+#include "toolkit/panel.h"
 #include "toolkit/timer.h"
 #include "window/unit_Schach2.h"
 
