@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Measures the clock against the floor, a plain Qt window of 200 labels, in one run: the
+// Measures the clock against two floors in one run, a plain Qt window of 200 labels and the
+// clock's own window as plain Qt widgets without logic (plain_window.h): the
 // instructions and CPU time of start-up to the first painted window, of a clock second and of
 // a press, and the peak resident memory. Every figure comes from a process of its own.
 //
-//   zugwacht_lean               CPU times and memory, with ratios to the floor
+//   zugwacht_lean               CPU times and memory, with ratios to the plain window
 //   zugwacht_lean --callgrind   the same plus instruction counts under valgrind's callgrind
-//   zugwacht_lean SUBJECT PART  one measurement: SUBJECT floor|clock, PART startup|second|
+//   zugwacht_lean SUBJECT PART  one measurement: SUBJECT floor|plain|clock, PART startup|second|
 //                               press|memory (run it under callgrind with --collect-atstart=no)
 #include <sys/resource.h>
 #include <unistd.h>
@@ -24,6 +25,7 @@
 
 #include "app/startup.h"
 #include "floor_window.h"
+#include "plain_window.h"
 #include "toolkit/timer.h"
 #include "window/unit_Schach2.h"
 
@@ -98,6 +100,22 @@ class Floor final : public Subject {
   FloorWindow w_;
 };
 
+// The same window as plain Qt widgets.
+class Plain final : public Subject {
+ public:
+  Plain() { w_.show(); }
+  QWidget* window() override { return &w_; }
+  void start() override {
+    if (!QTest::qWaitForWindowExposed(&w_)) qFatal("the plain window was not shown");
+    press();
+  }
+  void second() override { w_.second(); }
+  void press() override { QTest::keyClick(&w_, Qt::Key_Space); }
+
+ private:
+  PlainWindow w_;
+};
+
 // The program's windows as main() makes them, with a game under way.
 class Clock final : public Subject {
  public:
@@ -143,7 +161,7 @@ void measureSteps(int n, Step step) {
 int measure(int argc, char** argv) {
   const std::string subject = argv[1];
   const std::string part = argv[2];
-  if (subject != "floor" && subject != "clock") return 2;
+  if (subject != "floor" && subject != "plain" && subject != "clock") return 2;
   const bool startup = part == "startup";
   if (startup) ZW_TOGGLE_COLLECT();
   QApplication app(argc, argv);
@@ -151,6 +169,8 @@ int measure(int argc, char** argv) {
   std::unique_ptr<Subject> s;
   if (subject == "clock")
     s = std::make_unique<Clock>();
+  else if (subject == "plain")
+    s = std::make_unique<Plain>();
   else
     s = std::make_unique<Floor>();
   waitForFirstPaint(s->window());
@@ -229,35 +249,42 @@ struct Part {
 
 constexpr Part kParts[] = {
     {"startup", "start-up to first paint", 1, "clock <= 1.3 x floor"},
-    {"second", "clock second", kSeconds, "clock <= 400 000"},
-    {"press", "press and repaint", kPresses, "clock <= 2 500 000"},
+    {"second", "clock second", kSeconds, "clock <= plain"},
+    {"press", "press and repaint", kPresses, "clock <= plain"},
 };
+
+constexpr const char* kHeader = "floor          plain          clock   clock/plain";
 
 int report(bool callgrind) {
   setenv("QT_QPA_PLATFORM", "offscreen:configfile=" ZUGWACHT_SCREEN_1366, 0);
   if (callgrind) {
-    std::printf("Instructions (callgrind)        floor          clock   clock/floor   target\n");
+    std::printf("Instructions (callgrind)        %s   target\n", kHeader);
     for (const Part& p : kParts) {
       const double floor = instructions("floor", p.name, p.steps);
+      const double plain = instructions("plain", p.name, p.steps);
       const double clock = instructions("clock", p.name, p.steps);
-      std::printf("  %-26s %12.0f   %12.0f   %8.2f      %s\n", p.label, floor, clock, clock / floor,
-                  p.target);
+      std::printf("  %-26s %12.0f   %12.0f   %12.0f   %8.2f      %s\n", p.label, floor, plain,
+                  clock, clock / plain, p.target);
     }
   }
-  std::printf("CPU time, us (median of %d)     floor          clock   clock/floor\n", kRuns);
+  std::printf("CPU time, us (median of %d)     %s\n", kRuns, kHeader);
   for (const Part& p : kParts) {
     const double floor = medianOfRuns("floor", p.name);
+    const double plain = medianOfRuns("plain", p.name);
     const double clock = medianOfRuns("clock", p.name);
-    std::printf("  %-26s %12.1f   %12.1f   %8.2f\n", p.label, floor, clock, clock / floor);
+    std::printf("  %-26s %12.1f   %12.1f   %12.1f   %8.2f\n", p.label, floor, plain, clock,
+                clock / plain);
   }
   const double floorRss = medianOfRuns("floor", "memory") / 1024.0;
+  const double plainRss = medianOfRuns("plain", "memory") / 1024.0;
   const double clockRss = medianOfRuns("clock", "memory") / 1024.0;
-  std::printf("Peak RSS, MiB (median of %d)    floor          clock   clock-floor   target\n",
-              kRuns);
-  std::printf("  %-26s %12.1f   %12.1f   %+8.1f      clock <= floor + 2\n",
-              "after start-up, "
-              "seconds, presses",
-              floorRss, clockRss, clockRss - floorRss);
+  std::printf(
+      "Peak RSS, MiB (median of %d)    floor          plain          clock   clock-floor   "
+      "target\n",
+      kRuns);
+  std::printf("  %-26s %12.1f   %12.1f   %12.1f   %+8.1f      clock <= floor + 2\n",
+              "after start-up, seconds, presses", floorRss, plainRss, clockRss,
+              clockRss - floorRss);
   return 0;
 }
 }  // namespace
@@ -266,7 +293,8 @@ int main(int argc, char** argv) {
   if (argc == 3) return measure(argc, argv);
   if (argc == 1) return report(false);
   if (argc == 2 && std::strcmp(argv[1], "--callgrind") == 0) return report(true);
-  std::fprintf(stderr,
-               "usage: zugwacht_lean [--callgrind | floor|clock startup|second|press|memory]\n");
+  std::fprintf(
+      stderr,
+      "usage: zugwacht_lean [--callgrind | floor|plain|clock startup|second|press|memory]\n");
   return 2;
 }
