@@ -8,8 +8,8 @@
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
 
-// Auto-size labels measure plain texts themselves, without loading the font. Whatever path
-// they take, each must get exactly the size QLabel's own measurement gives.
+// Auto-size labels keep their size for a text of the same shape. Whether they measure or not,
+// each text must get exactly the size QLabel's own measurement gives.
 namespace {
 QSize qtLabelSize(const QFont& font, const QString& text) {
   QLabel fresh;
