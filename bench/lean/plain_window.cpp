@@ -175,17 +175,19 @@ void PlainWindow::press() {
   if (white) ++moves_;
   moveSeconds_ = 0;
   auto* start = static_cast<QPushButton*>(widget("BtStart"));
-  setBackground(widget("Pn_gelb"), clRed);
+  setBackground(widget("Pn_gelb"), kHeldColor);
   start->setEnabled(false);
   paint(this, white ? kFormColorWhiteToMove : kFormColorBlackToMove, clNone);
-  paint(widget("Lb_Spielzeit_aktuell_proZug_weiss"), clNone, white ? clBlue : clGray);
-  paint(widget("Lb_Spielzeit_aktuell_proZug_schwarz"), clNone, white ? clGray : clBlue);
+  paint(widget("Lb_Spielzeit_aktuell_proZug_weiss"), clNone,
+        white ? kMoverTextColor : kOtherTextColor);
+  paint(widget("Lb_Spielzeit_aktuell_proZug_schwarz"), clNone,
+        white ? kOtherTextColor : kMoverTextColor);
   start->setText(white ? QStringLiteral("am Zug ist Weiß    -> weiter mit [Enter][Leertaste]")
                        : QStringLiteral("am Zug ist Schwarz -> weiter mit [Enter][Leertaste]"));
-  setBackground(widget("Pn_W"), white ? clLime : clRed);
-  setBackground(widget("Pn_S"), white ? clRed : clLime);
-  setBackground(widget("Pn_WeissBig_unten"), white ? clLime : clWhite);
-  setBackground(widget("Pn_SchwarzBig_unten"), white ? clSilver : clLime);
+  setBackground(widget("Pn_W"), white ? kRunningColor : kHeldColor);
+  setBackground(widget("Pn_S"), white ? kHeldColor : kRunningColor);
+  setBackground(widget("Pn_WeissBig_unten"), white ? kRunningColor : kWhiteSideColor);
+  setBackground(widget("Pn_SchwarzBig_unten"), white ? kBlackSideColor : kRunningColor);
   label("Lb_Zuege_gross")->setText(QString::number(moves_));
   label(white ? "Lb_Zuege_schwarz" : "Lb_Zuege_weiss")->setText(QString::number(moves_));
   label(white ? "Lb_Spielzeit_aktuell_proZug_weiss" : "Lb_Spielzeit_aktuell_proZug_schwarz")
@@ -196,7 +198,7 @@ void PlainWindow::press() {
   history->addItem(line);
   history->setCurrentRow(history->count() - 1);
   // The end of the switch lock.
-  setBackground(widget("Pn_gelb"), clYellow);
+  setBackground(widget("Pn_gelb"), kReadyColor);
   start->setEnabled(true);
 }
 
