@@ -106,6 +106,19 @@ constexpr const char* kHidden[] = {"MM_Zeitvorgabe_weiss",
                                    "Lb_Bron_Pause1",
                                    "Lb_Bron_Pause2",
                                    "ListBx"};
+// The clock draws the times of its fill labels as large as they fit their boxes; a plain label
+// shows them at the pixel height the clock draws them with during the measured seconds.
+struct Fitted {
+  const char* name;
+  int px;
+};
+constexpr Fitted kFitted[] = {{"Lb_Spieldauer_gesamt_gross", 25},
+                              {"L_weiss_ges1", 52},
+                              {"L_schwa_ges1", 52},
+                              {"Lb_Rest_weiss_gross", 31},
+                              {"Lb_Rest_schwarz_gross", 31},
+                              {"Lb_akt_Gesamtzeit_PH_weiss_links", 13},
+                              {"Lb_akt_Gesamtzeit_PH_schwarz_rechts", 13}};
 }  // namespace
 
 PlainWindow::PlainWindow(QWidget* parent) : QWidget(parent) {
@@ -132,6 +145,11 @@ PlainWindow::PlainWindow(QWidget* parent) : QWidget(parent) {
   }
   for (const char* name : kHidden)
     widget(name)->hide();
+  for (const Fitted& f : kFitted) {
+    QFont font = widget(f.name)->font();
+    font.setPixelSize(f.px);
+    widget(f.name)->setFont(font);
+  }
   resize(1366, 768);
 }
 

@@ -40,9 +40,14 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {
 void TLabel::setText(const QString& text) {
   const QString old = QLabel::text();
   if (text == old) return;
-  const bool keepSize = autoSize_ && sameShape(old, text) && digitBoundsAlike(font());
+  const bool keepSize = autoSize_ && sameShape(old, text) && boundsAlike();
   QLabel::setText(text);
   if (autoSize_ && !keepSize) adjustSize();
+}
+
+bool TLabel::boundsAlike() const {
+  if (boundsAlike_ < 0) boundsAlike_ = digitBoundsAlike(font()) ? 1 : 0;
+  return boundsAlike_ == 1;
 }
 
 void TLabel::setFill(bool on) {
@@ -109,6 +114,7 @@ bool TLabel::event(QEvent* e) {
     setAttribute(Qt::WA_OpaquePaintEvent, background_.isValid());
   } else if (e->type() == QEvent::FontChange) {
     fontKey_.clear();
+    boundsAlike_ = -1;
     fittedPx_ = 0;
   }
   return QLabel::event(e);

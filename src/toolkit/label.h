@@ -39,6 +39,7 @@ class TLabel final : public QLabel {
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
+  bool boundsAlike() const;
   void paintFitted();
   int fitText(const QString& t) const;
   QString fitCacheKey(const QString& shape) const;
@@ -52,5 +53,6 @@ class TLabel final : public QLabel {
   mutable int fittedPx_ = 0;
   mutable int lastFittedPx_ = 0;  // the best first guess for the next text
   mutable QFont fittedFont_;
-  mutable QString fontKey_;  // the font's key without its pixel size
+  mutable QString fontKey_;       // the font's key without its pixel size
+  mutable int boundsAlike_ = -1;  // digitBoundsAlike of the font; -1: not yet known
 };
