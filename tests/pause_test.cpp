@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/colors.h"
 #include "history/move_record.h"
 #include "support/clock_fixture.h"
+#include "toolkit/colors.h"
 
 // Pause through the P key, and the start press that ends a pause.
 class Pausing : public ClockTest {

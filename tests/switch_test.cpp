@@ -2,9 +2,9 @@
 #include <initializer_list>
 #include <utility>
 
-#include "toolkit/colors.h"
 #include "history/move_record.h"
 #include "support/clock_fixture.h"
+#include "toolkit/colors.h"
 
 namespace {
 const QString kWhiteCaption = QStringLiteral("am Zug ist Weiß    -> weiter mit [Enter][Leertaste]");

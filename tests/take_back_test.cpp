@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QListWidgetItem>
 
-#include "toolkit/colors.h"
 #include "history/move_record.h"
 #include "support/clock_fixture.h"
+#include "toolkit/colors.h"
 
 namespace {
 const QString kRestoreNotice =

@@ -13,15 +13,15 @@
 
 #include "support/clock_fixture.h"
 #include "toolkit/boxes.h"
+#include "toolkit/button.h"
 #include "toolkit/colors.h"
 #include "toolkit/compose.h"
-#include "toolkit/button.h"
+#include "toolkit/convert.h"
 #include "toolkit/edit.h"
+#include "toolkit/keys.h"
 #include "toolkit/label.h"
 #include "toolkit/memo.h"
 #include "toolkit/panel.h"
-#include "toolkit/convert.h"
-#include "toolkit/keys.h"
 #include "toolkit/timer.h"
 
 namespace {
