@@ -49,10 +49,11 @@ repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Compiler and build tools; Qt 6 Widgets with its X11 platform plugin (libqt6gui6 brings the
 # xcb and xkbcommon libraries it loads), the OpenGL headers that Qt's CMake files look for and
-# Qt's German texts; a font.
+# Qt's German texts; the fonts (fonts-noto-mono is the "Monospace" of the reference images).
 packages=(
   build-essential cmake ninja-build
   qt6-base-dev qt6-qpa-plugins libgl-dev qt6-translations-l10n fonts-dejavu-core fonts-liberation2
+  fonts-noto-mono
 )
 # The test frameworks; the X server and tools of the end-to-end test; the checkers of the
 # desktop files and what builds and reads the Debian package.

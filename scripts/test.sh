@@ -24,14 +24,20 @@ rc=0
 
 echo
 echo "==== Test summary ===="
-# GoogleTest's own closing lines, per CTest test, from CTest's full log.
+# From CTest's full log: the passed and failed tests of each group (the part of a test's name
+# before the first dot, e.g. window_full_hd), and the closing lines of the scripted tests.
 last_test_log="$build_dir/Testing/Temporary/LastTest.log"
 if [[ -f $last_test_log ]]; then
-  awk '/^[0-9]+\/[0-9]+ Testing: /{name=$3}
-       /^\[==========\] [0-9]+ tests? from .* ran\./ ||
-       /^\[  (PASSED  |FAILED  |SKIPPED )\]/ && !/\([0-9]+ ms\)$/ {print name ": " $0}
+  awk '/^[0-9]+\/[0-9]+ Testing: / {name = $3; group = name; sub(/\..*/, "", group)
+                                      if (!(group in seen)) {seen[group] = 1; order[++groups] = group}}
+       /^Test Passed\./ {passed[group]++}
+       /^Test Failed/ {failed[group]++; failures[group] = failures[group] "  failed: " name "\n"}
        /^(e2e|desktop): (all (steps|checks) passed|FAILED)/ {print name ": " $0}
-       /^fuzz: (all targets ran clean|FAILED)/ {print name ": " $0}' "$last_test_log"
+       /^fuzz: (all targets ran clean|FAILED)/ {print name ": " $0}
+       END {for (i = 1; i <= groups; i++) {
+              g = order[i]
+              printf "%s: %d passed, %d failed\n%s", g, passed[g], failed[g], failures[g]}}' \
+    "$last_test_log"
 fi
 # CTest's summary closes the output.
 grep -E '^[0-9]+% tests passed|^The following tests FAILED|^[[:space:]]+[0-9]+ - .*\((Failed|Timeout|Not Run|SEGFAULT|Exception|Subprocess aborted)\)|^Total Test time' "$log" || true

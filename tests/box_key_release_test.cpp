@@ -14,25 +14,18 @@ namespace {
 // fault shows as a count instead of a hang.
 class ReturnAnswers final {
  public:
-  ReturnAnswers() {
-    timer_.setInterval(0);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
-    timer_.start();
-  }
   const QStringList& texts() const { return texts_; }
 
  private:
-  void poll() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible()) return;
-    texts_ << box->text();
-    if (texts_.size() > 1) return box->buttons().value(0)->click();
-    QTest::keyPress(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+  void answer(QMessageBox& box) {
+    texts_ << box.text();
+    if (texts_.size() > 1) return box.buttons().value(0)->click();
+    QTest::keyPress(box.focusWidget() ? box.focusWidget() : &box, Qt::Key_Return);
   }
 
   QStringList texts_;
-  QTimer timer_;
   BoxesExpected expected_;
+  BoxWatch watch_{[this](QMessageBox& box) { answer(box); }};
 };
 
 // Return in `field`, with the release of the Return that answered the box after it.

@@ -51,13 +51,14 @@ TEST_F(QtTexts, SettingsFieldsContextMenuIsGermanInTheCLocale) {
 // The boxes keep their own answers "Ja" and "Nein" over Qt's translation.
 TEST_F(QtTexts, QuestionBoxesKeepTheirAnswers) {
   QStringList answers;
-  QTimer::singleShot(0, [&answers] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return;
-    answers << box->button(QMessageBox::Yes)->text() << box->button(QMessageBox::No)->text();
-    box->button(QMessageBox::No)->click();
-  });
-  key(Qt::Key_Escape);
+  {
+    const BoxesExpected expected;
+    const BoxWatch watch([&answers](QMessageBox& box) {
+      answers << box.button(QMessageBox::Yes)->text() << box.button(QMessageBox::No)->text();
+      box.button(QMessageBox::No)->click();
+    });
+    key(Qt::Key_Escape);
+  }
   EXPECT_EQ(answers, (QStringList{"&Ja", "&Nein"}));
   EXPECT_TRUE(f().isVisible());
 }

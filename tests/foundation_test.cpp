@@ -344,7 +344,7 @@ TEST_F(Foundation, InfoPanelOpensOverTheClockFaceAndClosesWithSchliessen) {
   EXPECT_EQ(s().Am_Zug, 0);
 
   QTest::mouseClick(f().Bt_Info_Ende, Qt::LeftButton);
-  EXPECT_EQ(f().Pn_Info->x(), 3400);
+  EXPECT_EQ(f().Pn_Info->x(), leftOf(ParkingPlace::Pn_Info));
   EXPECT_EQ(f().Pn_Haupt->pos(), face);
   EXPECT_TRUE(f().Pn_Haupt->isAncestorOf(f().childAt(middle)));
 }
@@ -365,16 +365,16 @@ TEST_F(Foundation, ClocksRunOnWhileTheInfoPanelIsOpen) {
 
 TEST_F(Foundation, CompactViewAndNewGameCloseTheInfoPanel) {
   QTest::mouseClick(f().Bt_Info, Qt::LeftButton);
-  ASSERT_NE(f().Pn_Info->x(), 3400);
+  ASSERT_NE(f().Pn_Info->x(), leftOf(ParkingPlace::Pn_Info));
   key(Qt::Key_Tab);
-  EXPECT_EQ(f().Pn_Info->x(), 3400);
+  EXPECT_EQ(f().Pn_Info->x(), leftOf(ParkingPlace::Pn_Info));
 
   QTest::mouseClick(f().Bt_Info, Qt::LeftButton);
   ASSERT_EQ(f().Pn_Info->pos(), f().Pn_Haupt->pos());
   BoxAnswers answers({QMessageBox::Yes});
   key(Qt::Key_N);
   ASSERT_EQ(answers.seen(), 1);
-  EXPECT_EQ(f().Pn_Info->x(), 3400);
+  EXPECT_EQ(f().Pn_Info->x(), leftOf(ParkingPlace::Pn_Info));
 }
 
 // --- ending the program ----------------------------------------------------------------------

@@ -45,7 +45,7 @@ TEST_F(Harness, AKeyWithoutAFocusedControlFailsTheTest) {
     void key() { keyToFocus(Qt::Key_A); }
     void text() { typeToFocus(QStringLiteral("12")); }
   };
-  QApplication::focusWidget()->clearFocus();
+  if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
   ASSERT_EQ(QApplication::focusWidget(), nullptr);
   EXPECT_NONFATAL_FAILURE(Sender().key(), "No control has the focus");
   EXPECT_NONFATAL_FAILURE(Sender().text(), "No control has the focus");

@@ -58,7 +58,7 @@ TEST_F(KeyboardAndMouse, ZOpensTheSettingsPageBeforeTheFirstPress) {
   key(Qt::Key_Z);
   EXPECT_FALSE(f().KeyPreview);
   EXPECT_EQ(f().Lb_Vorgabe1->pos(), QPoint(0, 0));
-  EXPECT_EQ(f().Pn_Haupt->x(), 2700);
+  EXPECT_EQ(f().Pn_Haupt->x(), leftOf(ParkingPlace::Pn_Haupt));
   EXPECT_EQ(QApplication::focusWidget(), f().Ed_Zuege__Vorgabe_Ph_1);
 
   // The clock's keys are off while the page is shown.
@@ -74,7 +74,7 @@ TEST_F(KeyboardAndMouse, ZDuringAGameOnlyTellsToEndItFirst) {
   key(Qt::Key_Z);
   EXPECT_EQ(answers.texts(), QStringList{"Bitte beenden Sie erst das laufende Spiel!"});
   EXPECT_TRUE(f().KeyPreview);
-  EXPECT_EQ(f().Lb_Vorgabe1->x(), 3000);
+  EXPECT_EQ(f().Lb_Vorgabe1->x(), leftOf(ParkingPlace::Lb_Vorgabe1));
   EXPECT_EQ(s().Am_Zug, 1);
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "support/clock_fixture.h"
@@ -16,7 +17,7 @@ struct PlacesCase {
   const char* name;
   std::function<void(PanelPlaces&)> steps;
   const char* window;
-  const char* panels;  // the places of the widgets below, in this order
+  std::string panels;  // the places of the widgets below, in this order
 };
 
 QList<QWidget*> placedWidgets(TForm2& f) {
@@ -33,12 +34,38 @@ QList<QWidget*> placedWidgets(TForm2& f) {
           f.MM_Zeitvorgabe_schwarz};
 }
 
+std::string joined(std::initializer_list<std::string> parts) {
+  std::string text;
+  for (const std::string& part : parts)
+    text.append(text.empty() ? "" : " | ").append(part);
+  return text;
+}
+
 std::string places(TForm2& f) {
   std::string text;
   for (const QWidget* w : placedWidgets(f))
     text.append(text.empty() ? "" : " | ").append(geo(w));
   return text;
 }
+
+// A widget at its parking place, with its own top and size ("y wxh").
+std::string parked(ParkingPlace place, const char* topAndSize) {
+  return std::to_string(leftOf(place)) + "," + topAndSize;
+}
+
+// Every parking place lies at or beyond the nearest one.
+constexpr int kNearestParkingPlace = leftOf(ParkingPlace::MM_Zeitvorgabe_weiss);
+
+// The clock face and its four side panels in the full-screen view, and the widgets that stay
+// parked in most views.
+const std::string kClockFace =
+    "503,160 360x448 | 318,160 180x80 | 318,240 180x88 | 868,160 180x80 | 868,240 180x88";
+const std::string kSettingsPageParked = parked(ParkingPlace::Lb_Vorgabe1, "24 640x712");
+const std::string kInfoParked = parked(ParkingPlace::Pn_Info, "480 360x448");
+const std::string kTakeBackParked = parked(ParkingPlace::Pn_ZugRuecknahme, "368 346x354");
+const std::string kHourglassParked = parked(ParkingPlace::Pn_Sanduhr, "0 346x112");
+const std::string kMemosParked = joined({parked(ParkingPlace::MM_Zeitvorgabe_weiss, "-24 167x41"),
+                                         parked(ParkingPlace::MM_Zeitvorgabe_schwarz, "8 167x41")});
 }  // namespace
 
 class PanelPlaces : public ClockTest, public ::testing::WithParamInterface<PlacesCase> {
@@ -63,7 +90,7 @@ TEST_P(PanelPlaces, AsDesignedAndHiddenExactlyWhileParked) {
   const bool compact = s().Kleinansicht == 1;
   for (const QWidget* w : placedWidgets(f())) {
     const bool sidePanel = w->parentWidget() == &f() && w->width() == 180;
-    const bool parked = w->x() >= 2000 || (compact && sidePanel);
+    const bool parked = w->x() >= kNearestParkingPlace || (compact && sidePanel);
     EXPECT_EQ(w->isHidden(), parked) << w->objectName().toStdString();
   }
 }
@@ -72,41 +99,39 @@ TEST_P(PanelPlaces, AsDesignedAndHiddenExactlyWhileParked) {
 INSTANTIATE_TEST_SUITE_P(Views, PanelPlaces, ::testing::Values(
   PlacesCase{"Start", [](PanelPlaces&) {},
     "0,0 1366x768",
-    "503,160 360x448 | 318,160 180x80 | 318,240 180x88 | 868,160 180x80 | 868,240 180x88 | "
-    "3000,24 640x712 | 3400,480 360x448 | 3500,368 346x354 | 2500,0 346x112 | "
-    "2000,-24 167x41 | 2100,8 167x41"},
+    joined({kClockFace, kSettingsPageParked, kInfoParked, kTakeBackParked, kHourglassParked,
+            kMemosParked})},
   PlacesCase{"Info", [](PanelPlaces& t) { t.click(t.window().Bt_Info); },
     "0,0 1366x768",
-    "503,160 360x448 | 318,160 180x80 | 318,240 180x88 | 868,160 180x80 | 868,240 180x88 | "
-    "3000,24 640x712 | 503,160 360x448 | 3500,368 346x354 | 2500,0 346x112 | "
-    "2000,-24 167x41 | 2100,8 167x41"},
+    joined({kClockFace, kSettingsPageParked, "503,160 360x448", kTakeBackParked, kHourglassParked,
+            kMemosParked})},
   PlacesCase{"TakeBack", [](PanelPlaces& t) { t.pressStart(); t.press(Qt::Key_R); },
     "0,0 1366x768",
-    "503,160 360x448 | 318,160 180x80 | 318,240 180x88 | 868,160 180x80 | 868,240 180x88 | "
-    "3000,24 640x712 | 3400,480 360x448 | 8,88 346x354 | 2500,0 346x112 | "
-    "2000,-24 167x41 | 2100,8 167x41"},
+    joined({kClockFace, kSettingsPageParked, kInfoParked, "8,88 346x354", kHourglassParked,
+            kMemosParked})},
   PlacesCase{"SettingsPage", [](PanelPlaces& t) { t.press(Qt::Key_Z); },
     "503,20 640x712",
-    "2700,160 360x448 | 318,160 180x80 | 2500,240 180x88 | 868,160 180x80 | 868,240 180x88 | "
-    "0,0 640x712 | 3400,480 360x448 | 3500,368 346x354 | 2500,0 346x112 | "
-    "2000,-24 167x41 | 2100,8 167x41"},
+    joined({parked(ParkingPlace::Pn_Haupt, "160 360x448"), "318,160 180x80",
+            parked(ParkingPlace::Pn_WeissBig_unten_hinter_Vorgaben, "240 180x88"),
+            "868,160 180x80 | 868,240 180x88", "0,0 640x712", kInfoParked, kTakeBackParked,
+            kHourglassParked, kMemosParked})},
   PlacesCase{"Hourglass", [](PanelPlaces& t) {
       t.press(Qt::Key_Z);
       t.click(t.window().Bt_Sanduhr_Vorgabe);
       t.click(t.window().Bt_Zeitvorgaben_Ende); },
     "0,0 1366x768",
-    "503,160 360x448 | 318,160 180x80 | 318,240 180x88 | 868,160 180x80 | 868,240 180x88 | "
-    "3000,0 640x712 | 3400,480 360x448 | 3500,368 346x354 | 0,0 346x112 | "
-    "2000,-24 167x41 | 2100,8 167x41"},
+    joined({kClockFace, parked(ParkingPlace::Lb_Vorgabe1, "0 640x712"), kInfoParked,
+            kTakeBackParked, "0,0 346x112", kMemosParked})},
   PlacesCase{"Compact", [](PanelPlaces& t) { t.press(Qt::Key_Tab); },
     "50,50 360x450",
-    "0,0 360x450 | 2900,160 180x80 | 3300,240 180x88 | 3100,160 180x80 | 3200,240 180x88 | "
-    "3000,24 640x712 | 3400,480 360x448 | 3500,368 346x354 | 2500,0 346x112 | "
-    "2000,-24 167x41 | 2100,8 167x41"},
+    joined({"0,0 360x450", parked(ParkingPlace::Pn_WeissBig_oben, "160 180x80"),
+            parked(ParkingPlace::Pn_WeissBig_unten, "240 180x88"),
+            parked(ParkingPlace::Pn_SchwarzBig_oben, "160 180x80"),
+            parked(ParkingPlace::Pn_SchwarzBig_unten, "240 180x88"), kSettingsPageParked,
+            kInfoParked, kTakeBackParked, kHourglassParked, kMemosParked})},
   PlacesCase{"CompactSwapped", [](PanelPlaces& t) { t.press(Qt::Key_Tab); t.press(Qt::Key_W); },
     "50,50 360x450",
-    "0,0 360x450 | 365,0 180x80 | 365,80 180x88 | -185,0 180x80 | -185,80 180x88 | "
-    "3000,24 640x712 | 3400,480 360x448 | 3500,368 346x354 | 2500,0 346x112 | "
-    "2000,-24 167x41 | 2100,8 167x41"}),
+    joined({"0,0 360x450 | 365,0 180x80 | 365,80 180x88 | -185,0 180x80 | -185,80 180x88",
+            kSettingsPageParked, kInfoParked, kTakeBackParked, kHourglassParked, kMemosParked})}),
   [](const ::testing::TestParamInfo<PlacesCase>& info) { return std::string(info.param.name); });
 // clang-format on

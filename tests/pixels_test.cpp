@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QDir>
 #include <QImage>
-#include <QScreen>
 #include <QString>
 
 #include "support/clock_fixture.h"
+#include "support/surface.h"
 #include "toolkit/screen.h"
 
 // The window must look exactly as in the reference images under tests/golden. Each view is
@@ -12,7 +12,7 @@
 // updates the program asked for, which catches a region left unpainted or painted stale.
 //
 // After an intended change of the window's look, write new references with
-//   ZUGWACHT_WRITE_REFERENCES=1 ctest -R 'unit_and_window|window_full_hd'
+//   ZUGWACHT_WRITE_REFERENCES=1 ctest -R 'Pixels\.Views'
 namespace {
 bool writingReferences() {
   return qEnvironmentVariableIsSet("ZUGWACHT_WRITE_REFERENCES");
@@ -24,19 +24,6 @@ QString referencePath(const QString& name) {
 
 QImage opaque(const QImage& image) {
   return image.convertToFormat(QImage::Format_RGB32);
-}
-
-long differingPixels(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return long(a.width()) * a.height() + long(b.width()) * b.height();
-  long n = 0;
-  for (int y = 0; y < a.height(); ++y) {
-    const auto* la = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-    const auto* lb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-    for (int x = 0; x < a.width(); ++x)
-      n += qRgb(qRed(la[x]), qGreen(la[x]), qBlue(la[x])) !=
-           qRgb(qRed(lb[x]), qGreen(lb[x]), qBlue(lb[x]));
-  }
-  return n;
 }
 
 // Compares an image with its reference; a mismatch leaves the actual image in the build folder.
@@ -60,18 +47,20 @@ class Pixels : public ClockTest {
   // the clock's real timers must not add seconds of their own.
   static void flushUpdates() { QCoreApplication::sendPostedEvents(); }
 
-  QImage surface() {
-    return form_->screen()
-        ->grabWindow(form_->winId(), 0, 0, form_->width(), form_->height())
-        .toImage();
-  }
+  QImage surface() { return surfaceOf(*form_); }
 
   void expectLooksLike(const QString& view) {
     SCOPED_TRACE(view.toStdString());
     flushUpdates();
     const QString name =
         QStringLiteral("%1_%2x%3").arg(view).arg(ScreenSize().width()).arg(ScreenSize().height());
-    const QImage rendered = form_->grab().toImage();
+    const QImage rendered = renderingOf(*form_);
+    // The reference images are drawn at device pixel ratio 1; at another ratio the surface is
+    // compared with the fresh rendering alone.
+    if (form_->devicePixelRatio() != 1) {
+      EXPECT_EQ(differingPixels(surface(), rendered), 0);
+      return;
+    }
     if (writingReferences()) {
       ASSERT_TRUE(opaque(rendered).save(referencePath(name))) << name.toStdString();
       return;
@@ -119,7 +108,7 @@ class Pixels : public ClockTest {
     settings({{f().Ed_Zeit_erlaubt_Ph1, "61:05"}});
     const auto expectSurfaceAsRendered = [&](int second) {
       flushUpdates();
-      const long diff = differingPixels(opaque(surface()), opaque(form_->grab().toImage()));
+      const long diff = differingPixels(surface(), renderingOf(*form_));
       EXPECT_EQ(diff, 0) << "after second " << second;
     };
     for (int second = 1; second <= 200; ++second) {
@@ -164,5 +153,5 @@ TEST_F(Pixels, TakeBackPanelReopenedIsOnTheSurface) {
   click(f().Bt_Info_Ende1);
   key(Qt::Key_R);
   flushUpdates();
-  EXPECT_EQ(differingPixels(opaque(surface()), opaque(form_->grab().toImage())), 0);
+  EXPECT_EQ(differingPixels(surface(), renderingOf(*form_)), 0);
 }

@@ -12,7 +12,7 @@ namespace {
 // move count, phase time and increment of phases 1 to 3, per-move limit, Bronstein delay,
 // hourglass size; then the two carry-over boxes.
 struct Settings {
-  std::array<std::int32_t, 12> values;
+  std::array<std::int32_t, kSettingsFieldCount> values;
   bool carry1;
   bool carry2;
 };
@@ -37,7 +37,7 @@ class Presets : public ClockTest {
   void SetUp() override {
     ClockTest::SetUp();
     key(Qt::Key_Z);
-    ASSERT_EQ(f().Pn_Haupt->x(), 2700);
+    ASSERT_EQ(f().Pn_Haupt->x(), leftOf(ParkingPlace::Pn_Haupt));
   }
 
   Settings current() {
@@ -63,7 +63,7 @@ class Presets : public ClockTest {
     }
     EXPECT_EQ(f().Lb_Zt_Ph1->text(), minutesText(e.values[1]));
     EXPECT_EQ(f().Lb_ZeitproZug_Wert->text(), minutesText(e.values[9]));
-    EXPECT_EQ(f().Pn_Sanduhr->x(), e.values[11] > 0 ? 0 : 2500);
+    EXPECT_EQ(f().Pn_Sanduhr->x(), e.values[11] > 0 ? 0 : leftOf(ParkingPlace::Pn_Sanduhr));
   }
 };
 
@@ -147,7 +147,7 @@ TEST_F(Presets, PerMovePresetsOnlyWriteTheirFieldUntilThePageCloses) {
   EXPECT_EQ(f().Lb_ZeitproZug_Wert->text(), "4:00");
 
   click(f().Bt_Zeitvorgaben_Ende);
-  EXPECT_EQ(f().Lb_Vorgabe1->x(), 3000);
+  EXPECT_EQ(f().Lb_Vorgabe1->x(), leftOf(ParkingPlace::Lb_Vorgabe1));
   EXPECT_EQ(s().Einzelzug_Zeit, 120);
   EXPECT_EQ(f().Lb_ZeitproZug_Wert->text(), "2:00");
   EXPECT_TRUE(f().Chk_Dat_Ph2->isChecked());

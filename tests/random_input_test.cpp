@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
-#include <QImage>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <cstdint>
 #include <cstdlib>
 #include <random>
@@ -13,6 +11,7 @@
 
 #include "history/move_record.h"
 #include "support/clock_fixture.h"
+#include "support/surface.h"
 #include "toolkit/convert.h"
 
 // Thousands of random user actions on the real window: keys of the key table and ordinary
@@ -50,40 +49,34 @@ QWidget* keyTarget(QWidget* window) {
 // ends the program.
 class RandomAnswers final {
  public:
-  explicit RandomAnswers(Rng& rng) : rng_(rng) {
-    timer_.setInterval(0);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
-    timer_.start();
-  }
+  explicit RandomAnswers(Rng& rng) : rng_(rng) {}
 
   int boxesThisStep = 0;
   QList<Qt::Key> pendingReleases;
 
  private:
-  void poll() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible()) return;
+  void answer(QMessageBox& box) {
     ++boxesThisStep;
-    const bool endQuestion = box->text() == QStringLiteral("Wollen Sie das Programm beenden?");
-    QList<QAbstractButton*> buttons = box->buttons();
-    if (endQuestion) buttons.removeAll(box->button(QMessageBox::Yes));
+    const bool endQuestion = box.text() == QStringLiteral("Wollen Sie das Programm beenden?");
+    QList<QAbstractButton*> buttons = box.buttons();
+    if (endQuestion) buttons.removeAll(box.button(QMessageBox::Yes));
     // A box that keeps coming back is answered by the mouse, which leaves no key release.
     const int way = boxesThisStep > 20 ? 0 : pick(rng_, 3);
     if (way == 0 || buttons.isEmpty()) {
       QAbstractButton* b =
-          buttons.isEmpty() ? box->buttons().value(0) : buttons.at(pick(rng_, int(buttons.size())));
+          buttons.isEmpty() ? box.buttons().value(0) : buttons.at(pick(rng_, int(buttons.size())));
       QTest::mouseClick(b, Qt::LeftButton);
       return;
     }
     const Qt::Key k = way == 1 ? Qt::Key_Return : Qt::Key_Escape;
-    QWidget* target = box->focusWidget() ? box->focusWidget() : box;
+    QWidget* target = box.focusWidget() ? box.focusWidget() : &box;
     QTest::keyPress(target, k);
     pendingReleases << k;
   }
 
   Rng& rng_;
-  QTimer timer_;
   BoxesExpected expected_;
+  BoxWatch watch_{[this](QMessageBox& box) { answer(box); }};
 };
 
 class RandomInput : public ClockTest {
@@ -241,12 +234,9 @@ class RandomInput : public ClockTest {
   // of it gives.
   std::string surfaceUnlikeRendering() {
     QCoreApplication::sendPostedEvents();
-    const QImage shown = form_->screen()
-                             ->grabWindow(form_->winId(), 0, 0, form_->width(), form_->height())
-                             .toImage()
-                             .convertToFormat(QImage::Format_RGB32);
-    const QImage rendered = form_->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    return shown == rendered ? std::string() : "the window shows stale pixels";
+    return differingPixels(surfaceOf(*form_), renderingOf(*form_)) == 0
+               ? std::string()
+               : "the window shows stale pixels";
   }
 };
 

@@ -106,12 +106,12 @@ TEST_F(Reset, StartUpShowsTheDefaultGameReadyForTheFirstPress) {
   EXPECT_TRUE(f().Lb_Bron_Pause2->isHidden());
 
   // Parked panels and memos, and the hourglass panel sized to cover the phase table.
-  EXPECT_EQ(f().MM_Zeitvorgabe_weiss->x(), 2000);
-  EXPECT_EQ(f().MM_Zeitvorgabe_schwarz->x(), 2100);
-  EXPECT_EQ(f().Pn_Info->x(), 3400);
-  EXPECT_EQ(f().Pn_ZugRuecknahme->x(), 3500);
-  EXPECT_EQ(f().Lb_Vorgabe1->x(), 3000);
-  EXPECT_EQ(f().Pn_Sanduhr->x(), 2500);
+  EXPECT_EQ(f().MM_Zeitvorgabe_weiss->x(), leftOf(ParkingPlace::MM_Zeitvorgabe_weiss));
+  EXPECT_EQ(f().MM_Zeitvorgabe_schwarz->x(), leftOf(ParkingPlace::MM_Zeitvorgabe_schwarz));
+  EXPECT_EQ(f().Pn_Info->x(), leftOf(ParkingPlace::Pn_Info));
+  EXPECT_EQ(f().Pn_ZugRuecknahme->x(), leftOf(ParkingPlace::Pn_ZugRuecknahme));
+  EXPECT_EQ(f().Lb_Vorgabe1->x(), leftOf(ParkingPlace::Lb_Vorgabe1));
+  EXPECT_EQ(f().Pn_Sanduhr->x(), leftOf(ParkingPlace::Pn_Sanduhr));
   EXPECT_EQ(f().Pn_Sanduhr->y(), 0);
   EXPECT_EQ(f().Pn_Sanduhr->size(), f().Pn_Vorgabe_Anzeige->size());
 
@@ -240,7 +240,7 @@ TEST_F(Reset, HourglassResetShowsTheContainerInsteadOfThePhaseTable) {
   f().Ed_Sanduhr__Zeitvorgabe->setText("0");
   newGame(QMessageBox::Yes);
   EXPECT_EQ(s().Sanduhr_aktiv, 0);
-  EXPECT_EQ(f().Pn_Sanduhr->x(), 2500);
+  EXPECT_EQ(f().Pn_Sanduhr->x(), leftOf(ParkingPlace::Pn_Sanduhr));
   expectCaptions({f().Lb_Inkrprozug_weiss, f().Lb_Inkrprozug_schwarz}, "Inkrement/Zug:");
   expectCaptions({f().Lb_Inkr_Anz_weiss, f().Lb_Inkr_Anz_schwarz}, "");
   expectCaptions(remainingTimeLabels(f()), "30:00");

@@ -54,7 +54,8 @@ class SettingsFields : public ClockTest {
   }
 
   bool pageOpen() {
-    return f().Lb_Vorgabe1->x() == 0 && f().Pn_Haupt->x() == 2700 && !f().KeyPreview;
+    return f().Lb_Vorgabe1->x() == 0 && f().Pn_Haupt->x() == leftOf(ParkingPlace::Pn_Haupt) &&
+           !f().KeyPreview;
   }
 };
 
@@ -83,9 +84,11 @@ TEST_F(SettingsFields, TypedCharactersAreFilteredPerField) {
     typeToFocus("7");
     EXPECT_EQ(edit->text(), before + "7");
     keyToFocus(Qt::Key_Left);
-    // The Delete key as a desktop keyboard sends it, with the character 127.
-    QTest::sendKeyEvent(QTest::Click, focused(), Qt::Key_Delete, QString(QChar(127)),
-                        Qt::NoModifier);
+    // The Delete key as a desktop keyboard sends it, with the character 127. Qt's test keys end
+    // the whole run on a null widget, so a lost focus fails this test alone.
+    QWidget* const target = focused();
+    ASSERT_NE(target, nullptr) << "no control has the focus";
+    QTest::sendKeyEvent(QTest::Click, target, Qt::Key_Delete, QString(QChar(127)), Qt::NoModifier);
     EXPECT_EQ(edit->text(), before);
   }
   EXPECT_EQ(unexpected.seen(), 0);
@@ -257,7 +260,7 @@ TEST_P(SettingsReadFailure, StopsAtTheFieldAndReportsIt) {
   EXPECT_EQ(s().Sanduhr_aktiv, p.failingSetting > 2 ? 1 : 0);
   EXPECT_EQ(f().Lb_ZeitproZug_Wert->text(), "4:00");
   EXPECT_EQ(f().Lb_Zt_Ph1->text(), "30:00");
-  EXPECT_EQ(f().Pn_Sanduhr->x(), 2500);
+  EXPECT_EQ(f().Pn_Sanduhr->x(), leftOf(ParkingPlace::Pn_Sanduhr));
 
   retype(order[p.failingSetting].newText);
   keyToFocus(Qt::Key_Return);

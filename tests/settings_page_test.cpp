@@ -18,8 +18,8 @@ class SettingsPage : public ClockTest {
   void expectOpen(int windowLeft) {
     EXPECT_EQ(geo(&f()), std::to_string(windowLeft) + ",20 640x712");
     EXPECT_EQ(f().Lb_Vorgabe1->pos(), QPoint(0, 0));
-    EXPECT_EQ(f().Pn_Haupt->x(), 2700);
-    EXPECT_EQ(f().Pn_WeissBig_unten->x(), 2500);
+    EXPECT_EQ(f().Pn_Haupt->x(), leftOf(ParkingPlace::Pn_Haupt));
+    EXPECT_EQ(f().Pn_WeissBig_unten->x(), leftOf(ParkingPlace::Pn_WeissBig_unten_hinter_Vorgaben));
     EXPECT_FALSE(f().KeyPreview);
     EXPECT_EQ(focused(), f().Ed_Zuege__Vorgabe_Ph_1);
     EXPECT_EQ(color(f().Ed_Zuege__Vorgabe_Ph_1), clRed);
@@ -62,7 +62,7 @@ TEST_F(SettingsPage, OpensWhereTheClockFaceStoodAndClosesToTheFullScreenView) {
 
   EXPECT_EQ(geo(&f()), "0,0 1366x768");
   EXPECT_EQ(geo(f().Pn_Haupt), "503,160 360x448");
-  EXPECT_EQ(f().Lb_Vorgabe1->x(), 3000);
+  EXPECT_EQ(f().Lb_Vorgabe1->x(), leftOf(ParkingPlace::Lb_Vorgabe1));
   EXPECT_EQ(f().Pn_WeissBig_unten->pos(), QPoint(318, 240));
   EXPECT_EQ(s().Kleinansicht, 0);
   EXPECT_EQ(focused(), f().BtStart);
@@ -94,8 +94,8 @@ TEST_F(SettingsPage, OpensAtTheLeftEdgeAndClosesToTheCompactView) {
   keyToFocus(Qt::Key_Space);
   EXPECT_EQ(geo(&f()), compact);
   EXPECT_EQ(geo(f().Pn_Haupt), "0,0 360x450");
-  EXPECT_EQ(f().Lb_Vorgabe1->x(), 3000);
-  EXPECT_EQ(f().Pn_WeissBig_unten->x(), 3300);
+  EXPECT_EQ(f().Lb_Vorgabe1->x(), leftOf(ParkingPlace::Lb_Vorgabe1));
+  EXPECT_EQ(f().Pn_WeissBig_unten->x(), leftOf(ParkingPlace::Pn_WeissBig_unten));
   EXPECT_EQ(s().Kleinansicht, 1);
   EXPECT_EQ(focused(), f().BtStart);
   EXPECT_TRUE(f().KeyPreview);
@@ -125,7 +125,7 @@ TEST_F(SettingsPage, TheClocksKeysDoNothingWhileThePageIsShown) {
   EXPECT_EQ(s().Kleinansicht, 0);
   EXPECT_EQ(f().Time_gesamt->interval(), 1000);
   EXPECT_FALSE(f().Timer_Zugfolge->isActive());
-  EXPECT_EQ(f().Pn_ZugRuecknahme->x(), 3500);
+  EXPECT_EQ(f().Pn_ZugRuecknahme->x(), leftOf(ParkingPlace::Pn_ZugRuecknahme));
   EXPECT_EQ(geo(&f()), "503,20 640x712");
   EXPECT_TRUE(f().isVisible());
 }
@@ -163,7 +163,7 @@ TEST_F(SettingsPage, ArrowsOnTheCloseButtonStayOnThePage) {
         << focused()->objectName().toStdString() << " has the focus";
     // Space now presses the close button, not a button of the clock behind the page.
     typeKey(Qt::Key_Space);
-    EXPECT_EQ(f().Lb_Vorgabe1->x(), 3000);
+    EXPECT_EQ(f().Lb_Vorgabe1->x(), leftOf(ParkingPlace::Lb_Vorgabe1));
     EXPECT_TRUE(f().KeyPreview);
     EXPECT_EQ(s().Weiss_links, whiteLeft);
     EXPECT_EQ(s().Am_Zug, 0);
@@ -199,7 +199,7 @@ TEST_F(SettingsPage, AnUnreadableFieldKeepsThePageOpen) {
   }
   windowManagerReturnsFocus();
   EXPECT_EQ(f().Lb_Vorgabe1->pos(), QPoint(0, 0));
-  EXPECT_EQ(f().Pn_Haupt->x(), 2700);
+  EXPECT_EQ(f().Pn_Haupt->x(), leftOf(ParkingPlace::Pn_Haupt));
   EXPECT_EQ(geo(&f()), "503,20 640x712");
   EXPECT_FALSE(f().KeyPreview);
   key(Qt::Key_Space);
@@ -207,7 +207,7 @@ TEST_F(SettingsPage, AnUnreadableFieldKeepsThePageOpen) {
 
   f().Ed_Zeit_erlaubt_Ph2->setText("6:00");
   click(f().Bt_Zeitvorgaben_Ende);
-  EXPECT_EQ(f().Lb_Vorgabe1->x(), 3000);
+  EXPECT_EQ(f().Lb_Vorgabe1->x(), leftOf(ParkingPlace::Lb_Vorgabe1));
   EXPECT_TRUE(f().KeyPreview);
   EXPECT_EQ(s().Zeit_Ph2, 360);
 }
@@ -223,7 +223,7 @@ TEST_F(SettingsPage, OpensOnlyBeforeTheFirstPressOfAGame) {
   }
   windowManagerReturnsFocus();
   click(f().Bt_Zeitvorgaben);  // disabled: the click goes nowhere
-  EXPECT_EQ(f().Lb_Vorgabe1->x(), 3000);
+  EXPECT_EQ(f().Lb_Vorgabe1->x(), leftOf(ParkingPlace::Lb_Vorgabe1));
   EXPECT_EQ(f().Pn_Haupt->x(), 503);
   EXPECT_TRUE(f().KeyPreview);
   EXPECT_EQ(s().Am_Zug, 1);

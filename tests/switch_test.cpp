@@ -358,8 +358,8 @@ TEST_F(StandardSwitch, PerMoveWarningShowsForSixtySecondsFromTheLimit) {
   TMemo* black = f().MM_Zeitvorgabe_schwarz;
 
   tick(f().Timer_zug, 239);
-  EXPECT_EQ(white->x(), 2000);
-  EXPECT_EQ(black->x(), 2000);
+  EXPECT_EQ(white->x(), leftOf(ParkingPlace::Einzelzugwarnung_vorbei));
+  EXPECT_EQ(black->x(), leftOf(ParkingPlace::Einzelzugwarnung_vorbei));
   tick(f().Timer_zug);
   EXPECT_EQ(s().Zugzeit_weiss, 240);
   EXPECT_EQ(white->pos(), QPoint(4, 4));
@@ -367,7 +367,7 @@ TEST_F(StandardSwitch, PerMoveWarningShowsForSixtySecondsFromTheLimit) {
   EXPECT_EQ(s().Zugzeit_weiss, 299);
   EXPECT_EQ(white->pos(), QPoint(4, 4));
   tick(f().Timer_zug);
-  EXPECT_EQ(white->x(), 2000);
+  EXPECT_EQ(white->x(), leftOf(ParkingPlace::Einzelzugwarnung_vorbei));
 
   // A warning stays while the opponent thinks, and goes with the player's next move.
   move();
@@ -379,6 +379,6 @@ TEST_F(StandardSwitch, PerMoveWarningShowsForSixtySecondsFromTheLimit) {
   move();
   EXPECT_EQ(black->pos(), QPoint(4, 4));
   tick(f().Timer_zug);
-  EXPECT_EQ(black->x(), 2000);
-  EXPECT_EQ(white->x(), 2000);
+  EXPECT_EQ(black->x(), leftOf(ParkingPlace::Einzelzugwarnung_vorbei));
+  EXPECT_EQ(white->x(), leftOf(ParkingPlace::Einzelzugwarnung_vorbei));
 }

@@ -46,7 +46,7 @@ TEST_F(TakeBack, BeforeTheFirstPressTheListIsEmptyAndCancelStartsTheClocks) {
   EXPECT_FALSE(clocksRunning());
 
   click(f().Bt_Info_Ende1);
-  EXPECT_EQ(f().Pn_ZugRuecknahme->x(), 3500);
+  EXPECT_EQ(f().Pn_ZugRuecknahme->x(), leftOf(ParkingPlace::Pn_ZugRuecknahme));
   EXPECT_TRUE(clocksRunning());
   think(3);
   EXPECT_EQ(s().Spieldauer, 3);
@@ -109,7 +109,7 @@ TEST_F(TakeBack, ChosenLineIsRestoredAndTheNextPressContinuesFromIt) {
   EXPECT_EQ(now, chosen);
   EXPECT_EQ(f().BtStart->text(), "Weiß zieht!  -> [Leertaste]");
   EXPECT_FALSE(clocksRunning());
-  EXPECT_EQ(f().Pn_ZugRuecknahme->x(), 3600);
+  EXPECT_EQ(f().Pn_ZugRuecknahme->x(), leftOf(ParkingPlace::Pn_ZugRuecknahme_nach_Ruecknahme));
   EXPECT_FALSE(f().Pn_ZugRuecknahme->isVisible());
   EXPECT_EQ(f().ListBo->count(), 5);
   EXPECT_EQ(f().ListBo->currentRow(), 2);
@@ -153,7 +153,7 @@ TEST_F(TakeBack, CancelDuringAPauseEndsIt) {
   EXPECT_EQ(color(f().Pn_Pause), clLime);
   EXPECT_EQ(color(f().Pn_gelb), kGelbDesign);
   EXPECT_TRUE(clocksRunning());
-  EXPECT_EQ(f().Pn_ZugRuecknahme->x(), 3500);
+  EXPECT_EQ(f().Pn_ZugRuecknahme->x(), leftOf(ParkingPlace::Pn_ZugRuecknahme));
   EXPECT_FALSE(f().Pn_ZugRuecknahme->isVisible());
 }
 
@@ -191,7 +191,7 @@ TEST_F(TakeBack, AnUnreadableRecordIsReportedAndChangesNothingElse) {
   windowManagerReturnsFocus();
   EXPECT_EQ(answers.texts(),
             QStringList{"\"" + corrupted.mid(field7, 10) + "\" is an invalid integer"});
-  EXPECT_EQ(f().Pn_ZugRuecknahme->x(), 3600);
+  EXPECT_EQ(f().Pn_ZugRuecknahme->x(), leftOf(ParkingPlace::Pn_ZugRuecknahme_nach_Ruecknahme));
   EXPECT_FALSE(f().Pn_ZugRuecknahme->isVisible());
   EXPECT_EQ(recordOf(s()), before);
   EXPECT_EQ(s().Zugzeit_weiss, 0);

@@ -107,24 +107,19 @@ struct SeenBox {
 
 class BoxProbe final {
  public:
-  explicit BoxProbe(QMessageBox::StandardButton answer) : answer_(answer) {
-    QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
-    timer_.start(0);
-  }
+  explicit BoxProbe(QMessageBox::StandardButton answer) : answer_(answer) {}
   const QList<SeenBox>& seen() const { return seen_; }
 
  private:
-  void poll() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible()) return;
-    seen_.append({box->text(), box->windowTitle(), box->icon(), box->standardButtons()});
-    QAbstractButton* button = box->button(answer_);
-    (button ? button : box->buttons().value(0))->click();
+  void answer(QMessageBox& box) {
+    seen_.append({box.text(), box.windowTitle(), box.icon(), box.standardButtons()});
+    QAbstractButton* button = box.button(answer_);
+    (button ? button : box.buttons().value(0))->click();
   }
   BoxesExpected expected_;
   QMessageBox::StandardButton answer_;
   QList<SeenBox> seen_;
-  QTimer timer_;
+  BoxWatch watch_{[this](QMessageBox& box) { answer(box); }};
 };
 
 TEST(BoxesTest, QuestionBoxHasCaptionYesNoAndQuestionIconAndAnswers6ForYes) {

@@ -54,7 +54,7 @@ TEST_F(Views, StartUpCentresTheClockFaceWithWhiteOnTheLeft) {
   EXPECT_EQ(pos(f().Pn_SchwarzBig_unten), "868,240");
   EXPECT_EQ(pos(f().Pn_Weiss_Mitte), "8,8");
   EXPECT_EQ(pos(f().Pn_Schwarz_Mitte), "196,8");
-  EXPECT_EQ(f().Lb_Vorgabe1->x(), 3000);
+  EXPECT_EQ(f().Lb_Vorgabe1->x(), leftOf(ParkingPlace::Lb_Vorgabe1));
   EXPECT_EQ(s().Kleinansicht, 0);
   EXPECT_EQ(s().Weiss_links, 1);
 }
@@ -66,11 +66,11 @@ TEST_F(Views, CompactViewAndBackLeaveTheClockFaceOnePixelHigher) {
   EXPECT_EQ(s().Kleinansicht, 1);
   EXPECT_EQ(window(f()), "50,50 360x450");
   EXPECT_EQ(geo(f().Pn_Haupt), "0,0 360x450");
-  EXPECT_EQ(f().Lb_Vorgabe1->x(), 3000);
-  EXPECT_EQ(f().Pn_WeissBig_oben->x(), 2900);
-  EXPECT_EQ(f().Pn_SchwarzBig_oben->x(), 3100);
-  EXPECT_EQ(f().Pn_WeissBig_unten->x(), 3300);
-  EXPECT_EQ(f().Pn_Info->x(), 3400);
+  EXPECT_EQ(f().Lb_Vorgabe1->x(), leftOf(ParkingPlace::Lb_Vorgabe1));
+  EXPECT_EQ(f().Pn_WeissBig_oben->x(), leftOf(ParkingPlace::Pn_WeissBig_oben));
+  EXPECT_EQ(f().Pn_SchwarzBig_oben->x(), leftOf(ParkingPlace::Pn_SchwarzBig_oben));
+  EXPECT_EQ(f().Pn_WeissBig_unten->x(), leftOf(ParkingPlace::Pn_WeissBig_unten));
+  EXPECT_EQ(f().Pn_Info->x(), leftOf(ParkingPlace::Pn_Info));
   EXPECT_TRUE(sidePanelsOutOfSight(f()));
 
   QTest::mouseClick(f().Bt_Screen, Qt::LeftButton);
@@ -81,7 +81,7 @@ TEST_F(Views, CompactViewAndBackLeaveTheClockFaceOnePixelHigher) {
   EXPECT_EQ(pos(f().Pn_WeissBig_unten), "318,239");
   EXPECT_EQ(pos(f().Pn_SchwarzBig_oben), "868,159");
   EXPECT_EQ(pos(f().Pn_SchwarzBig_unten), "868,239");
-  EXPECT_EQ(f().Lb_Vorgabe1->x(), 3000);
+  EXPECT_EQ(f().Lb_Vorgabe1->x(), leftOf(ParkingPlace::Lb_Vorgabe1));
 
   // From here on every round trip lands on the same layout.
   const std::string full = layout(f());

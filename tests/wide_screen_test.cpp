@@ -16,10 +16,10 @@ std::string pos(const QWidget* w) {
 }
 
 // A parked widget: at its Left value, hidden, and nothing of it under its own place.
-::testing::AssertionResult parkedAt(const TForm2& f, const QWidget* w, int left) {
-  if (w->x() != left)
+::testing::AssertionResult parkedAt(const TForm2& f, const QWidget* w, ParkingPlace place) {
+  if (w->x() != leftOf(place))
     return ::testing::AssertionFailure()
-           << w->objectName().toStdString() << " at Left " << w->x() << ", not " << left;
+           << w->objectName().toStdString() << " at Left " << w->x() << ", not " << leftOf(place);
   if (w->isVisible())
     return ::testing::AssertionFailure() << w->objectName().toStdString() << " is visible";
   const QPoint middle = w->mapTo(&f, w->rect().center());
@@ -58,12 +58,12 @@ class WideScreen : public ClockTest {
 
 TEST_F(WideScreen, AtStartEveryPanelNotInUseIsParkedOutOfReach) {
   ASSERT_EQ(geo(&f()), "0,0 3840x2160");
-  EXPECT_TRUE(parkedAt(f(), f().Lb_Vorgabe1, 3000));
-  EXPECT_TRUE(parkedAt(f(), f().Pn_Info, 3400));
-  EXPECT_TRUE(parkedAt(f(), f().Pn_ZugRuecknahme, 3500));
-  EXPECT_TRUE(parkedAt(f(), f().MM_Zeitvorgabe_weiss, 2000));
-  EXPECT_TRUE(parkedAt(f(), f().MM_Zeitvorgabe_schwarz, 2100));
-  EXPECT_TRUE(parkedAt(f(), f().Pn_Sanduhr, 2500));
+  EXPECT_TRUE(parkedAt(f(), f().Lb_Vorgabe1, ParkingPlace::Lb_Vorgabe1));
+  EXPECT_TRUE(parkedAt(f(), f().Pn_Info, ParkingPlace::Pn_Info));
+  EXPECT_TRUE(parkedAt(f(), f().Pn_ZugRuecknahme, ParkingPlace::Pn_ZugRuecknahme));
+  EXPECT_TRUE(parkedAt(f(), f().MM_Zeitvorgabe_weiss, ParkingPlace::MM_Zeitvorgabe_weiss));
+  EXPECT_TRUE(parkedAt(f(), f().MM_Zeitvorgabe_schwarz, ParkingPlace::MM_Zeitvorgabe_schwarz));
+  EXPECT_TRUE(parkedAt(f(), f().Pn_Sanduhr, ParkingPlace::Pn_Sanduhr));
   EXPECT_TRUE(inUseAt(f().Pn_Haupt, "1740,856"));
   EXPECT_TRUE(inUseAt(f().Pn_WeissBig_oben, "1555,856"));
   EXPECT_TRUE(inUseAt(f().Pn_WeissBig_unten, "1555,936"));
@@ -95,11 +95,11 @@ TEST_F(WideScreen, AClickOnAParkedPresetsPlaceSwitchesAndChangesNoSetting) {
 TEST_F(WideScreen, CompactViewHidesTheSidePanelsAndTheFullScreenShowsThemAgain) {
   key(Qt::Key_Tab);
   EXPECT_EQ(geo(&f()), "50,50 360x450");
-  EXPECT_TRUE(parkedAt(f(), f().Pn_WeissBig_oben, 2900));
-  EXPECT_TRUE(parkedAt(f(), f().Pn_SchwarzBig_oben, 3100));
-  EXPECT_TRUE(parkedAt(f(), f().Pn_SchwarzBig_unten, 3200));
-  EXPECT_TRUE(parkedAt(f(), f().Pn_WeissBig_unten, 3300));
-  EXPECT_TRUE(parkedAt(f(), f().Pn_Info, 3400));
+  EXPECT_TRUE(parkedAt(f(), f().Pn_WeissBig_oben, ParkingPlace::Pn_WeissBig_oben));
+  EXPECT_TRUE(parkedAt(f(), f().Pn_SchwarzBig_oben, ParkingPlace::Pn_SchwarzBig_oben));
+  EXPECT_TRUE(parkedAt(f(), f().Pn_SchwarzBig_unten, ParkingPlace::Pn_SchwarzBig_unten));
+  EXPECT_TRUE(parkedAt(f(), f().Pn_WeissBig_unten, ParkingPlace::Pn_WeissBig_unten));
+  EXPECT_TRUE(parkedAt(f(), f().Pn_Info, ParkingPlace::Pn_Info));
 
   key(Qt::Key_W);
   for (const QWidget* w : {f().Pn_WeissBig_oben, f().Pn_WeissBig_unten, f().Pn_SchwarzBig_oben,
@@ -118,12 +118,13 @@ TEST_F(WideScreen, SettingsPageTakesThePlaceOfTheClockFaceAndIsParkedWhenClosed)
   key(Qt::Key_Z);
   EXPECT_TRUE(inUseAt(f().Lb_Vorgabe1, "0,0"));
   EXPECT_EQ(geo(&f()), "1740,20 640x712");
-  EXPECT_TRUE(parkedAt(f(), f().Pn_Haupt, 2700));
-  EXPECT_TRUE(parkedAt(f(), f().Pn_WeissBig_unten, 2500));
+  EXPECT_TRUE(parkedAt(f(), f().Pn_Haupt, ParkingPlace::Pn_Haupt));
+  EXPECT_TRUE(
+      parkedAt(f(), f().Pn_WeissBig_unten, ParkingPlace::Pn_WeissBig_unten_hinter_Vorgaben));
   EXPECT_TRUE(f().Ed_Zuege__Vorgabe_Ph_1->hasFocus());
 
   closeSettingsPage();
-  EXPECT_TRUE(parkedAt(f(), f().Lb_Vorgabe1, 3000));
+  EXPECT_TRUE(parkedAt(f(), f().Lb_Vorgabe1, ParkingPlace::Lb_Vorgabe1));
   EXPECT_TRUE(inUseAt(f().Pn_Haupt, "1740,856"));
   EXPECT_TRUE(inUseAt(f().Pn_WeissBig_unten, "1555,936"));
   EXPECT_TRUE(f().BtStart->hasFocus());
@@ -133,22 +134,22 @@ TEST_F(WideScreen, SettingsPageTakesThePlaceOfTheClockFaceAndIsParkedWhenClosed)
   key(Qt::Key_Z);
   closeSettingsPage();
   EXPECT_TRUE(inUseAt(f().Pn_Haupt, "0,0"));
-  EXPECT_TRUE(parkedAt(f(), f().Pn_WeissBig_unten, 3300));
-  EXPECT_TRUE(parkedAt(f(), f().Lb_Vorgabe1, 3000));
+  EXPECT_TRUE(parkedAt(f(), f().Pn_WeissBig_unten, ParkingPlace::Pn_WeissBig_unten));
+  EXPECT_TRUE(parkedAt(f(), f().Lb_Vorgabe1, ParkingPlace::Lb_Vorgabe1));
 }
 
 TEST_F(WideScreen, InfoAndTakeBackPanelsShowOverTheClockFaceAndAreParkedWhenClosed) {
   QTest::mouseClick(f().Bt_Info, Qt::LeftButton);
   EXPECT_TRUE(inUseAt(f().Pn_Info, "1740,856"));
   QTest::mouseClick(f().Bt_Info_Ende, Qt::LeftButton);
-  EXPECT_TRUE(parkedAt(f(), f().Pn_Info, 3400));
+  EXPECT_TRUE(parkedAt(f(), f().Pn_Info, ParkingPlace::Pn_Info));
 
   move();
   key(Qt::Key_R);
   EXPECT_TRUE(inUseAt(f().Pn_ZugRuecknahme, "8,88"));
   EXPECT_EQ(geo(f().Pn_ZugRuecknahme), "8,88 346x354");
   QTest::mouseClick(f().Bt_Info_Ende1, Qt::LeftButton);
-  EXPECT_TRUE(parkedAt(f(), f().Pn_ZugRuecknahme, 3500));
+  EXPECT_TRUE(parkedAt(f(), f().Pn_ZugRuecknahme, ParkingPlace::Pn_ZugRuecknahme));
 
   key(Qt::Key_R);
   {
@@ -156,10 +157,10 @@ TEST_F(WideScreen, InfoAndTakeBackPanelsShowOverTheClockFaceAndAreParkedWhenClos
     QTest::mouseClick(f().Bt_Spiel_zuruecksetzen, Qt::LeftButton);
     EXPECT_EQ(boxes.seen(), 1);
   }
-  EXPECT_TRUE(parkedAt(f(), f().Pn_ZugRuecknahme, 3600));
+  EXPECT_TRUE(parkedAt(f(), f().Pn_ZugRuecknahme, ParkingPlace::Pn_ZugRuecknahme_nach_Ruecknahme));
 }
 
-// A per-move warning shows its memo for the first minute after the limit, then parks it at 2000.
+// A per-move warning shows its memo for the first minute after the limit, then parks it.
 TEST_F(WideScreen, PerMoveWarningAndHourglassPanelShowOnlyWhileInUse) {
   choosePreset(f().Bt_Blitz_3);
   ASSERT_EQ(s().Einzelzug_Zeit, 4);
@@ -168,7 +169,7 @@ TEST_F(WideScreen, PerMoveWarningAndHourglassPanelShowOnlyWhileInUse) {
   tick(f().Timer_zug, 4);
   EXPECT_TRUE(inUseAt(memo, "4,4"));
   tick(f().Timer_zug, 60);
-  EXPECT_TRUE(parkedAt(f(), memo, 2000));
+  EXPECT_TRUE(parkedAt(f(), memo, ParkingPlace::Einzelzugwarnung_vorbei));
 
   {
     BoxAnswers boxes({QMessageBox::Yes});
@@ -177,5 +178,5 @@ TEST_F(WideScreen, PerMoveWarningAndHourglassPanelShowOnlyWhileInUse) {
   choosePreset(f().Bt_Sanduhr_Vorgabe);
   EXPECT_TRUE(inUseAt(f().Pn_Sanduhr, "0,0"));
   choosePreset(f().Bt_Blitz_3);
-  EXPECT_TRUE(parkedAt(f(), f().Pn_Sanduhr, 2500));
+  EXPECT_TRUE(parkedAt(f(), f().Pn_Sanduhr, ParkingPlace::Pn_Sanduhr));
 }

@@ -16,7 +16,7 @@ std::int32_t phaseOfMove(std::int32_t n, std::int32_t z1, std::int32_t z2, std::
   if (n <= z1) phase = 1;
   if (z1 < n && n <= end2) phase = 2;
   if (end2 < n && n <= end3) phase = 3;
-  if (n > end3) phase = 4;
+  if (n > end3) phase = kAllPhasesDone;
   return phase;
 }
 

@@ -5,13 +5,22 @@
 
 struct Spielstand;
 
-// Phase of move number n with the phase move counts z1, z2, z3: 1 to 3, or 4 once all phases
-// are passed. The tests run in order and a later one overrides an earlier one; if none holds,
-// the current phase stays. Sums wrap like the clock's 32-bit integers.
+// A game has three phases, numbered from 1; after the last one the phase is kAllPhasesDone.
+inline constexpr std::int32_t kPhaseCount = 3;
+inline constexpr std::int32_t kAllPhasesDone = kPhaseCount + 1;
+
+// A phase with its own time, moves and increment: 1 to kPhaseCount.
+constexpr bool isPlayingPhase(std::int32_t phase) {
+  return phase >= 1 && phase <= kPhaseCount;
+}
+
+// Phase of move number n with the phase move counts z1, z2, z3: 1 to 3, or kAllPhasesDone once
+// all phases are passed. The tests run in order and a later one overrides an earlier one; if none
+// holds, the current phase stays. Sums wrap like the clock's 32-bit integers.
 std::int32_t phaseOfMove(std::int32_t n, std::int32_t z1, std::int32_t z2, std::int32_t z3,
                          std::int32_t current);
 
-// The increment of phase 1 to 3; none in phase 4 or any other.
+// The increment of phase 1 to 3; none after the last phase or in any other.
 std::int32_t incrementOf(const Spielstand& s, std::int32_t phase);
 
 // Adds seconds to a side's remaining time and to its allowance, wrapping.

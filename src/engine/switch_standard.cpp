@@ -29,8 +29,9 @@ void TForm2::Start_Button() {
       switchToWhite();
     else
       switchToBlack();
-    const QString inc =
-        s.Spielphase == 4 ? QStringLiteral("--") : QString::number(incrementOf(s, s.Spielphase));
+    const QString inc = s.Spielphase == kAllPhasesDone
+                            ? QStringLiteral("--")
+                            : QString::number(incrementOf(s, s.Spielphase));
     Lb_Inkr_Anz_weiss->setText(inc);
     Lb_Inkr_Anz_schwarz->setText(inc);
     showMoveCounters();
@@ -52,7 +53,7 @@ void TForm2::switchToWhite() {
   showSideToMove(kWeiss);
   Lb_maxzug->setText(QStringLiteral("--"));
   // Black's increment for the move just completed is that of the new move's phase.
-  if (s.Spielphase >= 1 && s.Spielphase <= 3) {
+  if (isPlayingPhase(s.Spielphase)) {
     const TLabel* const counts[] = {Lb_Zue_Ph1, Lb_Zue_Ph2, Lb_Zue_Ph3};
     Lb_maxzug->setText(counts[s.Spielphase - 1]->text());
     credit(s.Rest_schwarz, s.Erlaubt_schwarz, incrementOf(s, s.Spielphase));
@@ -67,7 +68,7 @@ void TForm2::switchToBlack() {
   s.Zuege_weiss = wrapAdd(s.Zuege_weiss, 1);
   showSideToMove(kSchwarz);
   // White's increment is that of the phase of the move White has just completed.
-  if (s.Spielphase >= 1 && s.Spielphase <= 3)
+  if (isPlayingPhase(s.Spielphase))
     credit(s.Rest_weiss, s.Erlaubt_weiss, incrementOf(s, s.Spielphase));
   grantPhaseTime(s, s.Zugnummer, Chk_Dat_Ph1->isChecked(), Chk_Dat_Ph2->isChecked(), s.Rest_schwarz,
                  s.Erlaubt_schwarz);

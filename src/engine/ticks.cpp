@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/int32.h"
+#include "engine/phase.h"
 #include "toolkit/colors.h"
 #include "toolkit/label.h"
 #include "toolkit/memo.h"
@@ -94,7 +95,7 @@ void TForm2::Zeiten_inString_zur_Laufzeit_Auswerten_Anzeigen() {
   // The phase display. Phase 1 is shown only while both players still have time.
   const std::int32_t moves = wrapAdd(wrapAdd(s.Zuege_Ph1, s.Zuege_Ph2), s.Zuege_Ph3);
   const bool phase1 = s.Spielphase == 1 && s.Rest_weiss > 0 && s.Rest_schwarz > 0;
-  if (moves != 0 && (phase1 || s.Spielphase == 2 || s.Spielphase == 3)) {
+  if (moves != 0 && (phase1 || (s.Spielphase > 1 && isPlayingPhase(s.Spielphase)))) {
     const int k = s.Spielphase;
     setColor(Lb_PH_1, k == 1 ? kRunningColor : kReadyColor);
     setColor(Lb_PH_2, k == 2 ? kRunningColor : kReadyColor);
@@ -107,7 +108,7 @@ void TForm2::Zeiten_inString_zur_Laufzeit_Auswerten_Anzeigen() {
     Lb_maxzug->setText(QString::number(counts[k - 1]));
     Farbwarnung_anzeigen();
   }
-  if (s.Spielphase == 4) {
+  if (s.Spielphase == kAllPhasesDone) {
     for (TLabel* l : {Lb_PH_1, Lb_PH_2, Lb_PH_3})
       setColor(l, kAlarmColor);
     Lb_Spielphaseanzeige->setText(QStringLiteral("Alle Spielphasen sind durchlaufen!"));

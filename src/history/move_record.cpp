@@ -6,19 +6,30 @@
 #include "toolkit/convert.h"
 
 namespace {
+constexpr int kCounterWidth = 5;
+constexpr int kTimeWidth = 10;
+
 // The record's fields in record order with their widths: four move counters, then eight times.
 struct RecordField {
   std::int32_t MoveRecord::*value;
   int width;
 };
 constexpr RecordField kRecordFields[] = {
-    {&MoveRecord::Zugnummer, 5},        {&MoveRecord::Am_Zug, 5},
-    {&MoveRecord::Zuege_weiss, 5},      {&MoveRecord::Zuege_schwarz, 5},
-    {&MoveRecord::Spieldauer, 10},      {&MoveRecord::Gesamt_weiss, 10},
-    {&MoveRecord::Gesamt_schwarz, 10},  {&MoveRecord::Erlaubt_weiss, 10},
-    {&MoveRecord::Erlaubt_schwarz, 10}, {&MoveRecord::Rest_weiss, 10},
-    {&MoveRecord::Rest_schwarz, 10},    {&MoveRecord::Bronstein_Rest, 10},
+    {&MoveRecord::Zugnummer, kCounterWidth},    {&MoveRecord::Am_Zug, kCounterWidth},
+    {&MoveRecord::Zuege_weiss, kCounterWidth},  {&MoveRecord::Zuege_schwarz, kCounterWidth},
+    {&MoveRecord::Spieldauer, kTimeWidth},      {&MoveRecord::Gesamt_weiss, kTimeWidth},
+    {&MoveRecord::Gesamt_schwarz, kTimeWidth},  {&MoveRecord::Erlaubt_weiss, kTimeWidth},
+    {&MoveRecord::Erlaubt_schwarz, kTimeWidth}, {&MoveRecord::Rest_weiss, kTimeWidth},
+    {&MoveRecord::Rest_schwarz, kTimeWidth},    {&MoveRecord::Bronstein_Rest, kTimeWidth},
 };
+
+constexpr int widthOfAllFields() {
+  int sum = 0;
+  for (const RecordField& f : kRecordFields)
+    sum += f.width;
+  return sum;
+}
+static_assert(widthOfAllFields() == kRecordLength, "the fields must fill the record exactly");
 
 // One field of a record. The smallest 32-bit value is the one that a 10-character field
 // cannot hold with its sign: it is written as "2147483648" and must read back as itself.
@@ -35,10 +46,10 @@ QString fixedField(const QString& text, int width, QChar fill) {
 }
 
 QString Integer5(std::int32_t value) {
-  return fixedField(QString::number(value), 5, u' ');
+  return fixedField(QString::number(value), kCounterWidth, u' ');
 }
 QString Integer10(std::int32_t value) {
-  return fixedField(QString::number(value), 10, u' ');
+  return fixedField(QString::number(value), kTimeWidth, u' ');
 }
 
 QString buildRecord(const MoveRecord& r) {

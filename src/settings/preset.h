@@ -3,23 +3,26 @@
 
 #include <array>
 
-// A ready-made time control as the texts it writes into the twelve settings fields, in the
-// order of their chain, and the two carry-over boxes. A complete one then has the settings read;
+#include "settings/settings_table.h"
+
+// A ready-made time control as the texts it writes into the settings fields, in the order of
+// their chain, and the two carry-over boxes. A complete one then has the settings read;
 // a per-move one only writes the per-move time, which applies at the next reading.
 struct Preset {
   bool complete;
-  std::array<const char*, 12> texts;  // nullptr leaves the field as it is
+  std::array<const char*, kSettingsFieldCount> texts;  // nullptr leaves the field as it is
   bool carry1;
   bool carry2;
 };
 
-constexpr Preset complete(bool carry1, bool carry2, std::array<const char*, 12> texts) {
+constexpr Preset complete(bool carry1, bool carry2,
+                          std::array<const char*, kSettingsFieldCount> texts) {
   return {true, texts, carry1, carry2};
 }
 
 constexpr Preset perMove(const char* einzelzug) {
   Preset p{false, {}, false, false};
-  p.texts[9] = einzelzug;  // the per-move field, tenth in the chain
+  p.texts[fieldOf(&Spielstand::Einzelzug_Zeit)] = einzelzug;
   return p;
 }
 
@@ -45,3 +48,8 @@ constexpr Preset perMove(const char* einzelzug) {
   X(Bt_Sanduhr_Vorgabe, Label54, complete(false, false, {"999", "30:00", "00:00", "0", "00:00", "00:00", "0", "00:00", "00:00", "05:00", "00:00", "15:00"}))   \
   X(Bt_Sanduhr_und_Bronstein, Label58, complete(false, false, {"999", "30:00", "00:00", "0", "00:00", "00:00", "0", "00:00", "00:00", "05:00", "02:00", "15:00"}))
 // clang-format on
+
+// Each preset as a constant named after its button, k<button>.
+#define ZW_PRESET_VALUE(Button, Label, ...) inline constexpr Preset k##Button = __VA_ARGS__;
+ZW_PRESETS(ZW_PRESET_VALUE)
+#undef ZW_PRESET_VALUE

@@ -8,12 +8,6 @@
 #include "toolkit/label.h"
 #include "window/unit_Schach2.h"
 
-namespace {
-#define ZW_PRESET_VALUE(Button, Label, ...) constexpr Preset k##Button = __VA_ARGS__;
-ZW_PRESETS(ZW_PRESET_VALUE)
-#undef ZW_PRESET_VALUE
-}  // namespace
-
 // Each preset's click handler.
 #define ZW_PRESET_HANDLER(Button, Label, ...) \
   void TForm2::Button##Click() {              \

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/spielstand.h"
+#include "settings/settings_table.h"
 #include "toolkit/colors.h"
 
 class TEdit;
@@ -20,8 +21,6 @@ struct SettingsField {
   std::int32_t Spielstand::*setting;
   TColor idle;
 };
-
-inline constexpr int kSettingsFieldCount = 12;
 
 // The twelve fields in the order of their arrow-key chain.
 extern const std::array<SettingsField, kSettingsFieldCount> kSettingsFields;

@@ -8,6 +8,7 @@
 
 #include "engine/spielstand.h"
 #include "settings/preset.h"
+#include "settings/settings_table.h"
 #include "toolkit/colors.h"
 #include "toolkit/keys.h"
 #include "window/form2_components.h"
@@ -23,22 +24,6 @@ class TListBox;
 class TMemo;
 class TPanel;
 class TTimer;
-
-// The twelve settings fields in the order of their arrow-key chain: the edit, its kind, the
-// setting it feeds and its idle colour. The only list of them; everything else loops over it.
-#define ZW_SETTINGS_FIELDS(X)                                                \
-  X(Ed_Zuege__Vorgabe_Ph_1, Zuege, Zuege_Ph1, clYellow)                      \
-  X(Ed_Zeit_erlaubt_Ph1, Zeit, Zeit_Ph1, clYellow)                           \
-  X(Ed_Inkrement_Ph_1, Inkrement, Inkrement_Ph1, clYellow)                   \
-  X(Ed_Zuege_Vorgabe_Ph_2, Zuege, Zuege_Ph2, clYellow)                       \
-  X(Ed_Zeit_erlaubt_Ph2, Zeit, Zeit_Ph2, clYellow)                           \
-  X(Ed_Inkrement_Ph_2, Inkrement, Inkrement_Ph2, clYellow)                   \
-  X(Ed_Zuege_Vorgabe_Ph_3, Zuege, Zuege_Ph3, clYellow)                       \
-  X(Ed_Zeit_erlaubt_Ph3, Zeit, Zeit_Ph3, clYellow)                           \
-  X(Ed_Inkrement_Ph_3, Inkrement, Inkrement_Ph3, clYellow)                   \
-  X(Ed_Zeit__pro_Einzelzug_vorgegeben, Einzelwert, Einzelzug_Zeit, clYellow) \
-  X(Ed_Bronstein__Zeitvorgabe, Einzelwert, Bronstein_Zeit, clYellow)         \
-  X(Ed_Sanduhr__Zeitvorgabe, Einzelwert, Sanduhr_Zeit, kSanduhrIdle)
 
 // The main window: the whole clock. Every routine of the clock is a method of this class; the
 // bodies live in the folders of their modules.

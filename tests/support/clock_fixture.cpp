@@ -2,53 +2,6 @@
 #include "support/clock_fixture.h"
 
 #include <QApplication>
-#include <QPushButton>
-
-BoxAnswers::BoxAnswers(QList<QMessageBox::StandardButton> answers) : answers_(std::move(answers)) {
-  timer_.setInterval(0);
-  QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
-  timer_.start();
-}
-
-BoxAnswers::~BoxAnswers() {
-  timer_.stop();
-}
-
-void BoxAnswers::poll() {
-  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-  if (!box || !box->isVisible()) return;
-  texts_ << box->text();
-  titles_ << box->windowTitle();
-  const QMessageBox::StandardButton answer =
-      answers_.isEmpty() ? QMessageBox::Ok : answers_.takeFirst();
-  QAbstractButton* button = box->button(answer);
-  if (!button) button = box->buttons().value(0);
-  button->click();
-}
-
-UnexpectedBoxes::UnexpectedBoxes() {
-  timer_.setInterval(0);
-  QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
-  timer_.start();
-}
-
-// Closes the box with its refusing button where it has one (No, Cancel), else with its first,
-// so that a question is answered with its cautious choice.
-void UnexpectedBoxes::poll() {
-  if (BoxesExpected::any()) return;
-  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-  if (!box || !box->isVisible()) return;
-  ADD_FAILURE() << "Unexpected message box: " << box->text().toStdString();
-  QAbstractButton* button = box->buttons().value(0);
-  for (QAbstractButton* b : box->buttons()) {
-    const QMessageBox::ButtonRole role = box->buttonRole(b);
-    if (role == QMessageBox::NoRole || role == QMessageBox::RejectRole) button = b;
-  }
-  if (button)
-    button->click();
-  else
-    box->reject();
-}
 
 void ClockTest::SetUp() {
   form_ = std::make_unique<TForm2>();

@@ -3,16 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QMessageBox>
-#include <QStringList>
 #include <QTest>
-#include <QTimer>
 #include <initializer_list>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <utility>
 
+#include "support/boxes.h"
+#include "support/print.h"
 #include "toolkit/button.h"
 #include "toolkit/check_box.h"
 #include "toolkit/edit.h"
@@ -21,12 +19,8 @@
 #include "toolkit/memo.h"
 #include "toolkit/panel.h"
 #include "toolkit/timer.h"
+#include "window/parking.h"
 #include "window/unit_Schach2.h"
-
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) {
-  *os << '"' << s.toStdString() << '"';
-}
 
 // Place and size of a widget as text ("x,y wxh"), so that a failure shows them readably.
 inline std::string geo(const QWidget* w) {
@@ -38,51 +32,10 @@ inline std::string geo(const QWidget* w) {
       .toStdString();
 }
 
-// While one lives, message boxes are expected: a helper that answers them itself holds one.
-class BoxesExpected final {
- public:
-  BoxesExpected() { ++alive_; }
-  ~BoxesExpected() { --alive_; }
-  BoxesExpected(const BoxesExpected&) = delete;
-  BoxesExpected& operator=(const BoxesExpected&) = delete;
-  static bool any() { return alive_ > 0; }
-
- private:
-  static inline int alive_ = 0;
-};
-
-// Answers the modal boxes that open while it lives, one answer each in order, and records
-// what they said. Boxes are found from a timer, as a user would find them on screen. While none
-// lives, a box that opens is unexpected: it fails the running test and is closed (see
-// UnexpectedBoxes), so that the run goes on instead of waiting for an answer.
-class BoxAnswers final {
- public:
-  explicit BoxAnswers(QList<QMessageBox::StandardButton> answers);
-  ~BoxAnswers();
-  const QStringList& texts() const { return texts_; }
-  const QStringList& titles() const { return titles_; }
-  int seen() const { return int(texts_.size()); }
-
- private:
-  BoxesExpected expected_;
-  void poll();
-  QList<QMessageBox::StandardButton> answers_;
-  QStringList texts_;
-  QStringList titles_;
-  QTimer timer_;
-};
-
-// Watches the whole test run for message boxes that no BoxAnswers expects.
-class UnexpectedBoxes final {
- public:
-  UnexpectedBoxes();
-  UnexpectedBoxes(const UnexpectedBoxes&) = delete;
-  UnexpectedBoxes& operator=(const UnexpectedBoxes&) = delete;
-
- private:
-  void poll();
-  QTimer timer_;
-};
+// The Left value of a parking place, to compare with a widget's x().
+constexpr int leftOf(ParkingPlace place) {
+  return static_cast<int>(place);
+}
 
 // The real main window, shown and activated on the offscreen platform, as a player sees it
 // after start-up.

@@ -8,7 +8,7 @@
 #include "engine/phase.h"
 #include "engine/spielstand.h"
 #include "settings/time_text.h"
-#include "support/clock_fixture.h"
+#include "support/print.h"
 
 // The pure parts of the clock, called as functions without a window.
 namespace {
