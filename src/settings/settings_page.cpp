@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/controls.h"
+#include "toolkit/screen.h"
 #include "window/parking.h"
 #include "window/unit_Schach2.h"
 
@@ -12,6 +13,7 @@ void TForm2::Bt_ZeitvorgabenClick() {
 }
 
 void TForm2::Eingabenposition() {
+  leaveFullScreen(this);
   move(x(), 20);
   move(Pn_Haupt->x(), y());
   unpark(Lb_Vorgabe1, QPoint(0, 0));
