@@ -25,6 +25,14 @@ readonly SCREEN_W=1366 SCREEN_H=768
 readonly FACE_X=$((SCREEN_W / 2 - 180)) FACE_Y=$((SCREEN_H / 2 - 224))
 # White's sub-panel inside the face (move time, remaining time, total time).
 readonly WHITE_BOX="136x140+$((FACE_X + 16))+$((FACE_Y + 96))"
+# Left out where the screen is compared with the reference image: the frame of the two faces,
+# Pn_gelb, which the end of the design's switch lock colours 0.8 s after the start, and weston's
+# pointer, which stands on the window's bare surface.
+readonly POINTER_X=100 POINTER_Y=$((SCREEN_H - 40))
+readonly LEFT_OUT=(
+  -draw "rectangle $((FACE_X + 8)),$((FACE_Y + 88)) $((FACE_X + 8 + 345)),$((FACE_Y + 88 + 151))"
+  -draw "rectangle $((POINTER_X - 16)),$((POINTER_Y - 16)) $((POINTER_X + 31)),$((POINTER_Y + 31))"
+)
 
 step "starting Xvfb ${SCREEN_W}x${SCREEN_H} and weston in it"
 start_xvfb "$SCREEN_W" "$SCREEN_H"
@@ -42,9 +50,13 @@ weston --backend=x11-backend.so --width="$SCREEN_W" --height="$SCREEN_H" --use-p
   --socket=zugwacht-wayland --config="$WORK/weston.ini" >"$WORK/weston.log" 2>&1 &
 started_pids+=($!)
 wait_for 15 test -S "$XDG_RUNTIME_DIR/zugwacht-wayland" || fail "weston opened no socket within 15 s"
-weston_win=$(xdo search --sync --onlyvisible --name '^Weston Compositor' 2>/dev/null | head -n1) ||
+weston_win=$(xdo search --sync --onlyvisible --classname '^weston' 2>/dev/null | head -n1) ||
   true
 [[ -n $weston_win ]] || fail "weston's window did not appear"
+
+# The keys reach weston through its X window; weston gives them to its focused window.
+xdo mousemove --sync "$POINTER_X" "$POINTER_Y" || fail "cannot move the pointer"
+xdo windowfocus --sync "$weston_win" || fail "cannot focus weston's window"
 
 step "starting $APP with Qt's Wayland platform"
 env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=zugwacht-wayland "$APP" \
@@ -52,20 +64,16 @@ env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=zugwacht-wayland "$APP" \
 started_pids+=($!)
 
 step "the full-screen view covers weston's screen, laid out as on X11"
-reference=$(convert "$REFERENCE" rgb:- | md5sum | cut -d' ' -f1)
-screen="${SCREEN_W}x${SCREEN_H}+0+0"
-shows_reference() { [[ $(region "$screen") == "$reference" ]]; }
+# A fingerprint of an image without the parts left out.
+fingerprint() { convert "$1" -fill black "${LEFT_OUT[@]}" rgb:- | md5sum | cut -d' ' -f1; }
+reference=$(fingerprint "$REFERENCE")
+shows_reference() { grab "$WORK/screen.png" && [[ $(fingerprint "$WORK/screen.png") == "$reference" ]]; }
 if ! wait_for 20 shows_reference; then
-  convert "$REFERENCE" "$WORK/reference.png"
-  differ=$(compare -metric AE "$WORK/shot-$shot_no.png" "$REFERENCE" "$WORK/difference.png" 2>&1) ||
-    true
+  differ=$(compare -metric AE "$WORK/screen.png" "$REFERENCE" "$WORK/difference.png" 2>&1) || true
   fail "weston's screen does not show the clock's start view ($differ pixels differ)"
 fi
 
 step "space starts the clock: White's time runs"
-# The keys reach weston through its X window; weston gives them to its focused window.
-xdo mousemove --sync 100 $((SCREEN_H - 40)) || fail "cannot move the pointer"
-xdo windowfocus --sync "$weston_win" || fail "cannot focus weston's window"
 white=$(region "$WHITE_BOX")
 xdo key --delay 50 space || fail "xdotool key space failed"
 wait_region_changes "$WHITE_BOX" "$white" 5 || fail "space did not start the clock"
