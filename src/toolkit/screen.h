@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSize>
+#include <QTimer>
 #include <QWidget>
 
 // Size of the primary screen in pixels.
@@ -17,16 +18,28 @@ inline bool windowPlacesItself() {
   return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-// The window's client area as large as the screen, at the screen's top-left corner.
+// The window's client area as large as the screen, at the screen's top-left corner. Under
+// Wayland a shown window enters the full-screen state by being shown anew once the caller has
+// laid it out: Qt keeps the pixels of a moved panel from the old surface there, and the new one
+// is painted whole.
 inline void fillScreen(QWidget* window, QSize screen) {
   window->move(0, 0);
   window->resize(screen);
-  if (!windowPlacesItself()) window->setWindowState(window->windowState() | Qt::WindowFullScreen);
+  if (windowPlacesItself() || window->windowState() & Qt::WindowFullScreen) return;
+  const bool shown = window->isVisible();
+  if (shown) window->hide();
+  window->setWindowState(window->windowState() | Qt::WindowFullScreen);
+  if (shown) QTimer::singleShot(0, window, [window] { window->show(); });
 }
 
 // Back from the full-screen state to a window that sizes itself; where it stands is then the
-// window system's business.
+// window system's business. A Wayland compositor hands a window that leaves that state the size
+// it had before, over any size the layout gives it meanwhile; a window shown anew opens at the
+// size the layout gives it.
 inline void leaveFullScreen(QWidget* window) {
-  if (window->windowState() & Qt::WindowFullScreen)
-    window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
+  if (!(window->windowState() & Qt::WindowFullScreen)) return;
+  const bool shown = window->isVisible();
+  if (shown) window->hide();
+  window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
+  if (shown) window->show();
 }

@@ -3,18 +3,18 @@
 # The program under a real Wayland compositor with Qt's Wayland platform: weston with its
 # desktop shell, in a window of its own on Xvfb (weston's X11 backend), so that the screen can be
 # taken and xdotool can type into it. Wayland lets no window place itself: the full-screen view
-# must cover weston's screen all the same, laid out as on X11 (the reference image of the start),
-# and a press of the space bar must start the clock.
+# must cover weston's screen all the same, laid out as on X11 (the reference images of the window
+# tests), also after the compact view, and a press of the space bar must start the clock.
 #
-#   tests/e2e/run_wayland.sh PATH-TO-ZUGWACHT REFERENCE-IMAGE
+#   tests/e2e/run_wayland.sh PATH-TO-ZUGWACHT REFERENCE-FOLDER (tests/golden)
 set -euo pipefail
 
-if [[ $# -ne 2 || ! -x $1 || ! -f $2 ]]; then
-  echo "usage: $0 PATH-TO-ZUGWACHT (an executable) REFERENCE-IMAGE (the window at the start)" >&2
+if [[ $# -ne 2 || ! -x $1 || ! -d $2 ]]; then
+  echo "usage: $0 PATH-TO-ZUGWACHT (an executable) REFERENCE-FOLDER" >&2
   exit 2
 fi
 APP=$(realpath "$1")
-REFERENCE=$(realpath "$2")
+REFERENCES=$(realpath "$2")
 
 TEST_NAME=wayland
 # shellcheck source=tests/e2e/lib.sh
@@ -63,15 +63,29 @@ env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=zugwacht-wayland "$APP" \
   >"$WORK/app.log" 2>&1 &
 started_pids+=($!)
 
-step "the full-screen view covers weston's screen, laid out as on X11"
 # A fingerprint of an image without the parts left out.
 fingerprint() { convert "$1" -fill black "${LEFT_OUT[@]}" rgb:- | md5sum | cut -d' ' -f1; }
-reference=$(fingerprint "$REFERENCE")
-shows_reference() { grab "$WORK/screen.png" && [[ $(fingerprint "$WORK/screen.png") == "$reference" ]]; }
-if ! wait_for 20 shows_reference; then
-  differ=$(compare -metric AE "$WORK/screen.png" "$REFERENCE" "$WORK/difference.png" 2>&1) || true
-  fail "weston's screen does not show the clock's start view ($differ pixels differ)"
-fi
+shows() { grab "$WORK/screen.png" && [[ $(fingerprint "$WORK/screen.png") == "$1" ]]; }
+# Waits for weston's screen to show the reference image NAME (of the 1366 x 768 screen).
+expect_screen() {
+  local reference="$REFERENCES/${1}_${SCREEN_W}x${SCREEN_H}.png" differ
+  if ! wait_for 20 shows "$(fingerprint "$reference")"; then
+    differ=$(compare -metric AE "$WORK/screen.png" "$reference" "$WORK/difference.png" 2>&1) || true
+    fail "weston's screen does not show the window as in $(basename "$reference") ($differ pixels differ)"
+  fi
+}
+
+step "the full-screen view covers weston's screen, laid out as on X11"
+expect_screen start_up
+
+step "Tab: the compact view leaves the screen to weston's desktop"
+start_view=$(fingerprint "$WORK/screen.png")
+xdo key --delay 50 Tab || fail "xdotool key Tab failed"
+wait_for 10 eval '! shows "$start_view"' || fail "the view did not change after Tab"
+
+step "Tab again: the full-screen view covers the screen again"
+xdo key --delay 50 Tab || fail "xdotool key Tab failed"
+expect_screen back_from_compact
 
 step "space starts the clock: White's time runs"
 white=$(region "$WHITE_BOX")
