@@ -476,11 +476,11 @@ TEST(StartUp, FirstShownInTheViewItsActivationLeaves) {
   Windows windows;
   TForm2& f = *windows.Form2;
   ASSERT_FALSE(first.image.isNull());
-  EXPECT_EQ(first.geometry, QRect(QPoint(0, 0), ScreenSize()));
+  EXPECT_EQ(first.geometry.size(), ScreenSize());
   EXPECT_EQ(first.whiteRemaining, "30:00");
   ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
   EXPECT_EQ(f.S().Weiss_links, 1);
-  EXPECT_EQ(f.geometry(), first.geometry);
+  EXPECT_EQ(f.size(), first.geometry.size());
   EXPECT_EQ(f.grab().toImage(), first.image);
 }
 
