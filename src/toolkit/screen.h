@@ -20,8 +20,8 @@ inline bool windowPlacesItself() {
 
 // The window's client area as large as the screen, at the screen's top-left corner. Under
 // Wayland a shown window enters the full-screen state by being shown anew once the caller has
-// laid it out: Qt keeps the pixels of a moved panel from the old surface there, and the new one
-// is painted whole.
+// laid it out: in a window that grows while it is shown, Qt fills a panel moved meanwhile with
+// pixels not yet painted (it stays black); a window shown anew is painted whole.
 inline void fillScreen(QWidget* window, QSize screen) {
   window->move(0, 0);
   window->resize(screen);

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 # Pieces shared by the tests that run the real program on a real display server: a scratch
 # folder, clean-up of every process they start, failure reports and an Xvfb of their own.
 # Sourced by the test scripts after they set TEST_NAME (the prefix of their messages).

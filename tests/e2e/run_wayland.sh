@@ -66,6 +66,7 @@ started_pids+=($!)
 # A fingerprint of an image without the parts left out.
 fingerprint() { convert "$1" -fill black "${LEFT_OUT[@]}" rgb:- | md5sum | cut -d' ' -f1; }
 shows() { grab "$WORK/screen.png" && [[ $(fingerprint "$WORK/screen.png") == "$1" ]]; }
+shows_other_than() { ! shows "$1"; }
 # Waits for weston's screen to show the reference image NAME (of the 1366 x 768 screen).
 expect_screen() {
   local reference="$REFERENCES/${1}_${SCREEN_W}x${SCREEN_H}.png" differ
@@ -81,7 +82,7 @@ expect_screen start_up
 step "Tab: the compact view leaves the screen to weston's desktop"
 start_view=$(fingerprint "$WORK/screen.png")
 xdo key --delay 50 Tab || fail "xdotool key Tab failed"
-wait_for 10 eval '! shows "$start_view"' || fail "the view did not change after Tab"
+wait_for 10 shows_other_than "$start_view" || fail "the view did not change after Tab"
 
 step "Tab again: the full-screen view covers the screen again"
 xdo key --delay 50 Tab || fail "xdotool key Tab failed"
