@@ -39,4 +39,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, qt6-translations-l10n")
+# Qt's Wayland platform: on a Wayland desktop Qt takes it where it is installed, and the clock
+# then runs natively (full-screen view by the compositor, the desktop's scaling). Without it Qt
+# falls back to X11 through Xwayland, so it is no hard dependency.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

@@ -55,11 +55,14 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev qt6-translations-l10n fonts-dejavu-core fonts-liberation2
   fonts-noto-mono
 )
-# The test frameworks; the X server and tools of the end-to-end test; the checkers of the
-# desktop files and what builds and reads the Debian package.
+# The test frameworks; the X server and tools of the end-to-end test; a window manager and what
+# the first-frame test watches the X server with; a Wayland compositor and Qt's Wayland platform;
+# the checkers of the desktop files and what builds and reads the Debian package.
 [[ $tests == ON ]] && packages+=(
   libgtest-dev
   xvfb xauth xdotool x11-utils imagemagick
+  openbox python3 libx11-6 libxdamage1
+  weston qt6-wayland
   desktop-file-utils appstream dpkg-dev file
 )
 [[ $bench == ON ]] && packages+=(libbenchmark-dev)

@@ -77,7 +77,10 @@ class Identity : public ClockTest {};
 TEST_F(Identity, WindowShowsTheProgramsIconAndTheDesktopKnowsItsId) {
   EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("de.zugwacht.Zugwacht"));
   EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral(ZUGWACHT_TEST_VERSION));
+  // The windows get the icon once the first of them has been painted.
+  const bool iconGiven = QTest::qWaitFor([this] { return !f().windowIcon().isNull(); });
   const QIcon icon = f().windowIcon();
+  ASSERT_TRUE(iconGiven);
   ASSERT_FALSE(icon.isNull());
   for (int size : {16, 32, 48, 256}) {
     SCOPED_TRACE(size);

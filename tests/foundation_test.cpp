@@ -14,6 +14,8 @@
 #include "testaids/unit_test.h"
 #include "toolkit/colors.h"
 #include "toolkit/compose.h"
+#include "toolkit/screen.h"
+#include "window/unit_Schach2.h"
 
 namespace {
 
@@ -442,6 +444,44 @@ TEST(StartUp, ClockIsShownAndActiveWhileTheTestWindowStaysHidden) {
   EXPECT_EQ(windows.Form2->windowTitle(), "Zugwacht");
   EXPECT_FALSE(windows.Form1->isVisible());
   EXPECT_EQ(windows.Form1->windowTitle(), "Form1");
+}
+
+namespace {
+// What the clock looks like at the moment it is first shown.
+class FirstShow final : public QObject {
+ public:
+  FirstShow() { qApp->installEventFilter(this); }
+  ~FirstShow() override { qApp->removeEventFilter(this); }
+  QImage image;
+  QRect geometry;
+  QString whiteRemaining;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    auto* f = qobject_cast<TForm2*>(watched);
+    if (f && e->type() == QEvent::Show && image.isNull()) {
+      image = f->grab().toImage();
+      geometry = f->geometry();
+      whiteRemaining = f->Lb_Rest_weiss_gross->text();
+    }
+    return false;
+  }
+};
+}  // namespace
+
+// The clock is shown for the first time already in the view its first activation lays out:
+// full-screen, with the times of the settings, pixel for pixel what it shows once active.
+TEST(StartUp, FirstShownInTheViewItsActivationLeaves) {
+  FirstShow first;
+  Windows windows;
+  TForm2& f = *windows.Form2;
+  ASSERT_FALSE(first.image.isNull());
+  EXPECT_EQ(first.geometry.size(), ScreenSize());
+  EXPECT_EQ(first.whiteRemaining, "30:00");
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  EXPECT_EQ(f.S().Weiss_links, 1);
+  EXPECT_EQ(f.size(), first.geometry.size());
+  EXPECT_EQ(f.grab().toImage(), first.image);
 }
 
 // The hidden test window does not keep the program alive once the clock is closed.

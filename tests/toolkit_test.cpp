@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include "support/clock_fixture.h"
 #include "toolkit/boxes.h"
@@ -164,6 +166,30 @@ TEST(BoxesTest, NoticeHasOneOkButtonAndReturnsWhenClosed) {
   ASSERT_EQ(probe.seen().size(), 1);
   EXPECT_EQ(probe.seen().front().text, "Hinweis");
   EXPECT_EQ(probe.seen().front().buttons, QMessageBox::Ok);
+}
+
+// A notice opens over the program's window also while no window has the focus, as under a
+// Wayland compositor that has not activated the window yet.
+TEST(BoxesTest, NoticeWithoutAnActiveWindowOpensOverTheShownWindow) {
+  QWidget window;
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  // The focus goes to another window, which then goes away: no window is active.
+  QWidget other;
+  other.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  other.hide();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), nullptr);
+  QWidget* owner = nullptr;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(box);
+    owner = box->parentWidget();
+    box->button(QMessageBox::Ok)->click();
+  });
+  ShowMessage(QStringLiteral("Hinweis"));
+  EXPECT_EQ(owner, &window);
 }
 
 // --- timer -----------------------------------------------------------------------------------

@@ -7,9 +7,12 @@
 #include <QIcon>
 #include <QIconEngine>
 #include <QStyleFactory>
+#include <QTimer>
+#include <QWindow>
 
 #include "app/qt_texts.h"
 #include "testaids/unit_test.h"
+#include "toolkit/convert.h"
 #include "window/unit_Schach2.h"
 
 namespace {
@@ -22,9 +25,10 @@ QIcon loadBuiltInIcon() {
   return icon;
 }
 
-// The built-in icon, decoded when first asked for: a desktop that has the icon in its theme,
-// or a platform that shows no window icons, never needs its images.
-class BuiltInIconEngine final : public QIconEngine {
+// The program's icon, looked up when first asked for: the desktop's icon theme first, so that a
+// theme may restyle it, else the built-in one. A platform that shows no window icons never pays
+// for the theme's search or the images.
+class ProgramIconEngine final : public QIconEngine {
  public:
   void paint(QPainter* p, const QRect& r, QIcon::Mode mode, QIcon::State state) override {
     icon().paint(p, r, Qt::AlignCenter, mode, state);
@@ -43,21 +47,41 @@ class BuiltInIconEngine final : public QIconEngine {
     return icon().availableSizes(mode, state);
   }
   bool isNull() override { return false; }
-  QString key() const override { return QStringLiteral("BuiltInIconEngine"); }
-  QIconEngine* clone() const override { return new BuiltInIconEngine(*this); }
+  QString key() const override { return QStringLiteral("ProgramIconEngine"); }
+  QIconEngine* clone() const override { return new ProgramIconEngine(*this); }
 
  private:
   const QIcon& icon() {
-    if (icon_.isNull()) icon_ = loadBuiltInIcon();
+    if (icon_.isNull()) {
+      icon_ = QIcon::fromTheme(QString::fromLatin1(kApplicationId));
+      if (icon_.isNull()) icon_ = loadBuiltInIcon();
+    }
     return icon_;
   }
   QIcon icon_;
 };
 
-// The desktop's icon theme first, so that a theme may restyle it; else the built-in one.
-QIcon programIcon() {
-  return QIcon::fromTheme(QString::fromLatin1(kApplicationId), QIcon(new BuiltInIconEngine));
-}
+// On X11 a window takes every size of its icon, decoded, as soon as it exists on the screen.
+// The windows get the icon once the first window is exposed and painted, so that none of
+// that stands between the start and the first frame.
+class IconAfterFirstFrame final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    const auto* window = qobject_cast<QWindow*>(watched);
+    if (e->type() == QEvent::Expose && window && window->isExposed()) {
+      qApp->removeEventFilter(this);
+      // Queued: the exposed window paints before this runs.
+      QTimer::singleShot(0, this, [this] {
+        QGuiApplication::setWindowIcon(QIcon(new ProgramIconEngine));
+        deleteLater();
+      });
+    }
+    return false;
+  }
+};
 }  // namespace
 
 void setProgramIdentity() {
@@ -69,7 +93,7 @@ void setProgramIdentity() {
 void initApplication(QApplication& app) {
   setProgramIdentity();
   loadQtGermanTexts(app);
-  app.setWindowIcon(programIcon());
+  app.installEventFilter(new IconAfterFirstFrame(&app));
   app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   // A narrow sans-serif keeps the design's texts inside their panels; Qt falls back to the
   // system's sans-serif where it is missing.
@@ -81,7 +105,13 @@ void initApplication(QApplication& app) {
   app.setQuitOnLastWindowClosed(true);
 }
 
+// The clock is laid out in its view before it is first shown, so that it is mapped once, at its
+// final place and size, and its first frame is the clock as the game starts. The activation
+// routine is what lays out that view, and part of it comes from the settings fields (the
+// remaining times, the summary), so it runs here once while the fields hold their design values.
+// The first activation runs it again, as always: the same values, read again, change nothing.
 Windows::Windows() : Form2(std::make_unique<TForm2>()), Form1(std::make_unique<TForm1>()) {
+  guarded([this] { Form2->FormActivate(); });
   Form2->show();
   Form2->activateWindow();  // also without a window manager that would give it the focus
 }

@@ -2,6 +2,7 @@
 #include "toolkit/button.h"
 #include "toolkit/edit.h"
 #include "toolkit/panel.h"
+#include "toolkit/screen.h"
 #include "window/parking.h"
 #include "window/unit_Schach2.h"
 
@@ -14,6 +15,7 @@ void TForm2::Bt_ZeitvorgabenClick() {
 }
 
 void TForm2::Eingabenposition() {
+  leaveFullScreen(this);
   move(x(), 20);
   move(Pn_Haupt->x(), y());
   unpark(Lb_Vorgabe1, QPoint(0, 0));

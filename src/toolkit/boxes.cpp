@@ -16,6 +16,16 @@ int askYesNo(QWidget* parent, const QString& caption, const QString& text, const
   box.setDefaultButton(QMessageBox::No);
   return runModal(box) == QMessageBox::Yes ? IDYES : IDNO;
 }
+
+// The window a notice belongs to: the active one, else the program's shown window. A box with
+// an owner opens over it; where no window has the focus (a Wayland compositor that has not
+// activated the window yet) an ownerless box would open wherever the window system likes.
+QWidget* noticeOwner() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && top->windowType() == Qt::Window) return top;
+  return nullptr;
+}
 }  // namespace
 
 int runModal(QMessageBox& box) {
@@ -38,14 +48,14 @@ int ConfirmationDialog(QWidget* parent, const QString& text) {
 
 void ShowMessage(const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
-                  QApplication::activeWindow());
+                  noticeOwner());
   box.setObjectName(QStringLiteral("NoticeBox"));
   runModal(box);
 }
 
 void ShowErrorReport(const QString& message) {
   QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message, QMessageBox::Ok,
-                  QApplication::activeWindow());
+                  noticeOwner());
   box.setObjectName(QStringLiteral("ErrorReport"));
   runModal(box);
 }

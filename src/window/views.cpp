@@ -22,6 +22,7 @@ void TForm2::Bt_ScreenClick() {
 
 // The compact view: the window shrinks to the clock face, everything else is parked.
 void TForm2::Grundposition() {
+  leaveFullScreen(this);
   resize(360, 450);
   move(50, 50);
   unpark(Pn_Haupt, QPoint(0, 0));
@@ -43,8 +44,7 @@ void TForm2::Mittenposition() {
   const QSize screen = ScreenSize();
   const int sw = screen.width();
   const int sh = screen.height();
-  move(0, 0);
-  resize(sw, sh);
+  fillScreen(this, screen);
   unpark(Pn_Haupt,
          QPoint(sw - sw / 2 - Pn_Haupt->width() / 2, sh - sh / 2 - Pn_Haupt->height() / 2));
   if (S().Weiss_links == 1)

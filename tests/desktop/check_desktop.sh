@@ -61,6 +61,8 @@ if [[ -f ${deb[0]} ]]; then
   for p in qt6-qpa-plugins fonts-liberation2 qt6-translations-l10n libqt6widgets6; do
     [[ $depends == *"$p"* ]] || fail "the package does not depend on $p"
   done
+  [[ $(dpkg-deb -f "${deb[0]}" Recommends) == *qt6-wayland* ]] ||
+    fail "the package does not recommend qt6-wayland"
 else
   fail "no package zugwacht_${version}_*.deb"
 fi

@@ -16,9 +16,10 @@ if [[ $# -ne 1 || ! -x $1 ]]; then
 fi
 APP=$(realpath "$1")
 
-for tool in Xvfb xdotool import convert md5sum timeout; do
-  command -v "$tool" >/dev/null || { echo "e2e: missing tool '$tool' (run scripts/setup.sh)" >&2; exit 2; }
-done
+TEST_NAME=e2e
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+need_tools Xvfb xdotool import convert md5sum timeout
 
 # The screen, and where the clock face lies on it. At start the window fills the screen and
 # centres the face Pn_Haupt (360 x 448) on it.
@@ -38,69 +39,10 @@ readonly FRAME_PX="1x1+$((FACE_X + 3))+$((FACE_Y + 240))"
 # A spot of the window's bare surface, away from every panel.
 readonly BARE_X=100 BARE_Y=$((SCREEN_H - 40))
 
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/zugwacht-e2e.XXXXXX")
-xvfb_pid=""
 app_pid=""
-shot_no=0
-passed=false
-
-cleanup() {
-  local pid
-  for pid in "$app_pid" "$xvfb_pid"; do
-    if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; then
-      kill "$pid" 2>/dev/null || true
-      wait "$pid" 2>/dev/null || true
-    fi
-  done
-  if $passed; then
-    rm -rf "$WORK"
-  else
-    echo "e2e: screenshots and logs kept in $WORK" >&2
-  fi
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-step() { echo "e2e: $*"; }
-
-# X clients with a time limit: a --sync that never comes true must not hang the test.
-xdo() { timeout 10 xdotool "$@"; }
-grab() { timeout 10 import -window root "$1"; }
-
-fail() {
-  echo "e2e: FAILED: $*" >&2
-  if [[ -n ${DISPLAY:-} ]]; then
-    grab "$WORK/failure.png" 2>/dev/null || true
-  fi
-  if [[ -s $WORK/app.log ]]; then
-    echo "---- program output ----" >&2
-    cat "$WORK/app.log" >&2
-    echo "------------------------" >&2
-  fi
-  exit 1
-}
 
 app_alive() { [[ -n $app_pid ]] && kill -0 "$app_pid" 2>/dev/null; }
 require_alive() { app_alive || fail "the program ended unexpectedly ($*)"; }
-
-# A fingerprint of a region of the screen (GEOMETRY as WxH+X+Y); each call keeps its screenshot.
-region() {
-  shot_no=$((shot_no + 1))
-  local png="$WORK/shot-$shot_no.png"
-  grab "$png" || { echo "e2e: no screenshot" >&2; return 1; }
-  convert "$png" -crop "$1" +repage rgb:- | md5sum | cut -d' ' -f1
-}
-
-# Waits up to SECONDS for REGION to look different from FINGERPRINT.
-wait_region_changes() {
-  local geometry=$1 before=$2 seconds=$3 end
-  end=$((SECONDS + seconds))
-  while ((SECONDS < end)); do
-    [[ $(region "$geometry") != "$before" ]] && return 0
-    sleep 0.2
-  done
-  return 1
-}
 
 # Waits up to 8 s for REGION to stand still: the same in two screenshots 1.5 s apart. A running
 # clock changes every second, so it never passes; a key that arrives late on a busy machine
@@ -158,28 +100,12 @@ question_box_gone() {
 
 # ---------------------------------------------------------------------------------------------
 step "starting Xvfb ${SCREEN_W}x${SCREEN_H}"
-# -displayfd lets the server pick a free display itself and tell its number when it is ready.
-exec 3>"$WORK/display"
-Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do
-  [[ -s $WORK/display ]] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$WORK/xvfb.log" >&2; fail "Xvfb did not start"; }
-  sleep 0.1
-done
-[[ -s $WORK/display ]] || fail "Xvfb gave no display number within 10 s"
-DISPLAY=":$(head -n1 "$WORK/display")"
-export DISPLAY
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR="$WORK/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-step "display $DISPLAY"
+start_xvfb "$SCREEN_W" "$SCREEN_H"
 
 step "starting $APP"
 "$APP" >"$WORK/app.log" 2>&1 &
 app_pid=$!
+started_pids+=("$app_pid")
 
 main_win=$(timeout 15 xdotool search --sync --onlyvisible --name '^Zugwacht$' 2>/dev/null |
   head -n1) || true

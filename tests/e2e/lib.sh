@@ -1,0 +1,106 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
+# Pieces shared by the tests that run the real program on a real display server: a scratch
+# folder, clean-up of every process they start, failure reports and an Xvfb of their own.
+# Sourced by the test scripts after they set TEST_NAME (the prefix of their messages).
+
+need_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null ||
+      { echo "$TEST_NAME: missing tool '$tool' (run scripts/setup.sh)" >&2; exit 2; }
+  done
+}
+
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/zugwacht-$TEST_NAME.XXXXXX")
+started_pids=()
+passed=false
+
+# Ends the processes this test started, the last started first.
+cleanup() {
+  local i pid
+  for ((i = ${#started_pids[@]} - 1; i >= 0; i--)); do
+    pid=${started_pids[i]}
+    if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; then
+      kill "$pid" 2>/dev/null || true
+      wait "$pid" 2>/dev/null || true
+    fi
+  done
+  if $passed; then
+    rm -rf "$WORK"
+  else
+    echo "$TEST_NAME: screenshots and logs kept in $WORK" >&2
+  fi
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+step() { echo "$TEST_NAME: $*"; }
+
+# X clients with a time limit: a --sync that never comes true must not hang the test.
+xdo() { timeout 10 xdotool "$@"; }
+grab() { timeout 10 import -window root "$1"; }
+
+fail() {
+  echo "$TEST_NAME: FAILED: $*" >&2
+  if [[ -n ${DISPLAY:-} ]]; then
+    grab "$WORK/failure.png" 2>/dev/null || true
+  fi
+  local log
+  for log in "$WORK"/*.log; do
+    [[ -s $log ]] || continue
+    echo "---- $(basename "$log") ----" >&2
+    tail -n 40 "$log" >&2
+  done
+  exit 1
+}
+
+shot_no=0
+# A fingerprint of a region of the screen (GEOMETRY as WxH+X+Y); each call keeps its screenshot.
+region() {
+  shot_no=$((shot_no + 1))
+  local png="$WORK/shot-$shot_no.png"
+  grab "$png" || { echo "$TEST_NAME: no screenshot" >&2; return 1; }
+  convert "$png" -crop "$1" +repage rgb:- | md5sum | cut -d' ' -f1
+}
+
+# Waits up to SECONDS for REGION to look different from FINGERPRINT.
+wait_region_changes() {
+  local geometry=$1 before=$2 seconds=$3 end
+  end=$((SECONDS + seconds))
+  while ((SECONDS < end)); do
+    [[ $(region "$geometry") != "$before" ]] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# Waits up to SECONDS for COMMAND to succeed, trying every tenth of a second.
+wait_for() {
+  local seconds=$1 end
+  shift
+  end=$((SECONDS + seconds))
+  until "$@"; do
+    ((SECONDS < end)) || return 1
+    sleep 0.1
+  done
+}
+
+# Starts Xvfb with a screen of WIDTH x HEIGHT on a free display and exports DISPLAY; Qt's X11
+# platform is chosen and nothing of the caller's Wayland session leaks in.
+start_xvfb() {
+  local width=$1 height=$2
+  # -displayfd lets the server pick a free display itself and tell its number when it is ready.
+  exec 3>"$WORK/display"
+  Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+  started_pids+=($!)
+  exec 3>&-
+  wait_for 10 test -s "$WORK/display" || fail "Xvfb gave no display number within 10 s"
+  DISPLAY=":$(head -n1 "$WORK/display")"
+  export DISPLAY
+  unset WAYLAND_DISPLAY
+  export QT_QPA_PLATFORM=xcb
+  export XDG_RUNTIME_DIR="$WORK/runtime"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  step "display $DISPLAY"
+}

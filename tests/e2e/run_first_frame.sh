@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The first frame on a real X server with a window manager (Xvfb + openbox, Qt's X11 platform):
+# the window is mapped once, at the screen's size, is neither moved nor resized after its first
+# frame, and that frame is the clock at the start exactly as its reference image shows it.
+# The settled window differs from it only where the design's switch lock ends 0.8 s after the
+# start and colours the frame of the two faces.
+#
+#   tests/e2e/run_first_frame.sh PATH-TO-ZUGWACHT REFERENCE-IMAGE
+#
+# REFERENCE-IMAGE is the window at the start as the window tests render it (tests/golden).
+#
+# first_frame.py holds the program at its first drawing (X DAMAGE) and takes the screen there;
+# it logs every ConfigureNotify of the window from then on.
+set -euo pipefail
+
+if [[ $# -ne 2 || ! -x $1 || ! -f $2 ]]; then
+  echo "usage: $0 PATH-TO-ZUGWACHT (an executable) REFERENCE-IMAGE" >&2
+  exit 2
+fi
+APP=$(realpath "$1")
+REFERENCE=$(realpath "$2")
+HERE=$(dirname "${BASH_SOURCE[0]}")
+
+TEST_NAME=first_frame
+# shellcheck source=tests/e2e/lib.sh
+source "$HERE/lib.sh"
+need_tools Xvfb openbox xprop import convert compare timeout /usr/bin/python3
+
+readonly SCREEN_W=1366 SCREEN_H=768
+# In the window: the clock face Pn_Haupt (360 x 448) in the middle, and in it the frame of the two
+# faces, Pn_gelb, which the end of the switch lock colours.
+readonly FACE_X=$((SCREEN_W / 2 - 180)) FACE_Y=$((SCREEN_H / 2 - 224))
+readonly LOCK_FRAME="$((FACE_X + 8)),$((FACE_Y + 88)) $((FACE_X + 8 + 345)),$((FACE_Y + 88 + 151))"
+
+step "starting Xvfb ${SCREEN_W}x${SCREEN_H} and openbox"
+start_xvfb "$SCREEN_W" "$SCREEN_H"
+openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+started_pids+=($!)
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_for 10 wm_ready || fail "openbox did not take the screen within 10 s"
+
+step "starting $APP and holding it at its first frame"
+rc=0
+timeout 60 /usr/bin/python3 "$HERE/first_frame.py" "$WORK" "$APP" >"$WORK/watch.log" 2>&1 || rc=$?
+app_pid=$(awk '$1 == "pid" {print $2}' "$WORK/watch.log")
+[[ -n $app_pid ]] && started_pids+=("$app_pid")
+((rc == 0)) || fail "the watcher failed (exit code $rc)"
+
+read -r x y w h < <(awk '$1 == "first_frame" {print $2, $3, $4, $5}' "$WORK/watch.log")
+step "first frame: ${w}x${h} at $x,$y"
+[[ "$w x $h" == "$SCREEN_W x $SCREEN_H" ]] ||
+  fail "the window should have the screen's size at its first frame, it has ${w}x${h}"
+
+configures=$(grep -c '^configure ' "$WORK/watch.log" || true)
+step "ConfigureNotify events after the first frame: $configures"
+moved=$(awk -v g="$x $y $w $h" '$1 == "configure" && $2 " " $3 " " $4 " " $5 != g' "$WORK/watch.log")
+[[ -z $moved ]] || fail "the window was moved or resized after its first frame: $moved"
+settled=$(awk '$1 == "settled" {print $2, $3, $4, $5}' "$WORK/watch.log")
+[[ $settled == "$x $y $w $h" ]] || fail "the settled window stands at $settled, not at $x $y $w $h"
+
+step "the first frame is the reference image of the start, pixel for pixel"
+# The window's part of the screen; its frame is the window manager's (its colour follows the
+# focus) and part of the window may lie beyond the screen's edge.
+crop_w=$((w < SCREEN_W - x ? w : SCREEN_W - x))
+crop_h=$((h < SCREEN_H - y ? h : SCREEN_H - y))
+for shot in first settled; do
+  convert "$WORK/$shot.ppm" -crop "${crop_w}x${crop_h}+$x+$y" +repage "$WORK/$shot-window.png"
+done
+convert "$REFERENCE" -crop "${crop_w}x${crop_h}+0+0" +repage "$WORK/reference-window.png"
+# Prints how many pixels differ between two images.
+differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+differ=$(differing "$WORK/first-window.png" "$WORK/reference-window.png")
+[[ $differ == 0 ]] || fail "$differ pixels of the first frame differ from the reference image"
+
+step "the settled window differs from it only in the colour of the switch lock"
+for shot in first settled; do
+  convert "$WORK/$shot-window.png" -fill black -draw "rectangle $LOCK_FRAME" "$WORK/$shot-masked.png"
+done
+differ=$(differing "$WORK/first-masked.png" "$WORK/settled-masked.png")
+[[ $differ == 0 ]] || fail "$differ pixels differ between the first frame and the settled window"
+
+passed=true
+step "all checks passed"

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The program under a real Wayland compositor with Qt's Wayland platform: weston with its
+# desktop shell, in a window of its own on Xvfb (weston's X11 backend), so that the screen can be
+# taken and xdotool can type into it. Wayland lets no window place itself: the full-screen view
+# must cover weston's screen all the same, laid out as on X11 (the reference images of the window
+# tests), also after the compact view, and a press of the space bar must start the clock.
+#
+#   tests/e2e/run_wayland.sh PATH-TO-ZUGWACHT REFERENCE-FOLDER (tests/golden)
+set -euo pipefail
+
+if [[ $# -ne 2 || ! -x $1 || ! -d $2 ]]; then
+  echo "usage: $0 PATH-TO-ZUGWACHT (an executable) REFERENCE-FOLDER" >&2
+  exit 2
+fi
+APP=$(realpath "$1")
+REFERENCES=$(realpath "$2")
+
+TEST_NAME=wayland
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+need_tools Xvfb weston xdotool import convert compare md5sum timeout
+
+readonly SCREEN_W=1366 SCREEN_H=768
+readonly FACE_X=$((SCREEN_W / 2 - 180)) FACE_Y=$((SCREEN_H / 2 - 224))
+# White's sub-panel inside the face (move time, remaining time, total time).
+readonly WHITE_BOX="136x140+$((FACE_X + 16))+$((FACE_Y + 96))"
+# Left out where the screen is compared with the reference image: the frame of the two faces,
+# Pn_gelb, which the end of the design's switch lock colours 0.8 s after the start, and weston's
+# pointer, which stands on the window's bare surface.
+readonly POINTER_X=100 POINTER_Y=$((SCREEN_H - 40))
+readonly LEFT_OUT=(
+  -draw "rectangle $((FACE_X + 8)),$((FACE_Y + 88)) $((FACE_X + 8 + 345)),$((FACE_Y + 88 + 151))"
+  -draw "rectangle $((POINTER_X - 16)),$((POINTER_Y - 16)) $((POINTER_X + 31)),$((POINTER_Y + 31))"
+)
+
+step "starting Xvfb ${SCREEN_W}x${SCREEN_H} and weston in it"
+start_xvfb "$SCREEN_W" "$SCREEN_H"
+# No animations: the screen shows the final picture at once.
+cat >"$WORK/weston.ini" <<'INI'
+[core]
+idle-time=0
+[shell]
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
+INI
+weston --backend=x11-backend.so --width="$SCREEN_W" --height="$SCREEN_H" --use-pixman \
+  --socket=zugwacht-wayland --config="$WORK/weston.ini" >"$WORK/weston.log" 2>&1 &
+started_pids+=($!)
+wait_for 15 test -S "$XDG_RUNTIME_DIR/zugwacht-wayland" || fail "weston opened no socket within 15 s"
+weston_win=$(xdo search --sync --onlyvisible --classname '^weston' 2>/dev/null | head -n1) ||
+  true
+[[ -n $weston_win ]] || fail "weston's window did not appear"
+
+# The keys reach weston through its X window; weston gives them to its focused window.
+xdo mousemove --sync "$POINTER_X" "$POINTER_Y" || fail "cannot move the pointer"
+xdo windowfocus --sync "$weston_win" || fail "cannot focus weston's window"
+
+step "starting $APP with Qt's Wayland platform"
+env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=zugwacht-wayland "$APP" \
+  >"$WORK/app.log" 2>&1 &
+started_pids+=($!)
+
+# A fingerprint of an image without the parts left out.
+fingerprint() { convert "$1" -fill black "${LEFT_OUT[@]}" rgb:- | md5sum | cut -d' ' -f1; }
+shows() { grab "$WORK/screen.png" && [[ $(fingerprint "$WORK/screen.png") == "$1" ]]; }
+shows_other_than() { ! shows "$1"; }
+# Waits for weston's screen to show the reference image NAME (of the 1366 x 768 screen).
+expect_screen() {
+  local reference="$REFERENCES/${1}_${SCREEN_W}x${SCREEN_H}.png" differ
+  if ! wait_for 20 shows "$(fingerprint "$reference")"; then
+    differ=$(compare -metric AE "$WORK/screen.png" "$reference" "$WORK/difference.png" 2>&1) || true
+    fail "weston's screen does not show the window as in $(basename "$reference") ($differ pixels differ)"
+  fi
+}
+
+step "the full-screen view covers weston's screen, laid out as on X11"
+expect_screen start_up
+
+step "Tab: the compact view leaves the screen to weston's desktop"
+start_view=$(fingerprint "$WORK/screen.png")
+xdo key --delay 50 Tab || fail "xdotool key Tab failed"
+wait_for 10 shows_other_than "$start_view" || fail "the view did not change after Tab"
+
+step "Tab again: the full-screen view covers the screen again"
+xdo key --delay 50 Tab || fail "xdotool key Tab failed"
+expect_screen back_from_compact
+
+step "space starts the clock: White's time runs"
+white=$(region "$WHITE_BOX")
+xdo key --delay 50 space || fail "xdotool key space failed"
+wait_region_changes "$WHITE_BOX" "$white" 5 || fail "space did not start the clock"
+white=$(region "$WHITE_BOX")
+wait_region_changes "$WHITE_BOX" "$white" 5 || fail "White's time does not run after the start"
+
+passed=true
+step "all checks passed"
