@@ -524,10 +524,20 @@ void TButton::focusOutEvent(QFocusEvent* e) {
   if (OnExit && isControlFocusChange(e)) guarded(OnExit);
 }
 
+namespace {
+bool isReturn(const QKeyEvent* e) {
+  return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+}
+}  // namespace
+
 // Arrow keys stay with the button, whose key-up handler may act on them; Qt would move the
-// focus on the key press already.
+// focus on the key press already. Return and Enter click the focused button, as every desktop
+// does (Qt only inside dialogs): like Space, on the release of a press the button saw, so that
+// a held key neither repeats the click nor runs on into whatever has the focus after it.
 void TButton::keyPressEvent(QKeyEvent* e) {
+  if (isReturn(e) && e->isAutoRepeat()) return e->accept();
   held_.pressed(e);
+  if (isReturn(e)) return e->accept();
   switch (e->key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -540,7 +550,13 @@ void TButton::keyPressEvent(QKeyEvent* e) {
 }
 
 void TButton::keyReleaseEvent(QKeyEvent* e) {
-  if (held_.released(e) && consumedBy(OnKeyUp, vkFromEvent(e))) return e->accept();
+  if (isReturn(e) && e->isAutoRepeat()) return e->accept();
+  const bool pressedHere = held_.released(e);
+  if (pressedHere && consumedBy(OnKeyUp, vkFromEvent(e))) return e->accept();
+  if (isReturn(e)) {
+    if (pressedHere) click();
+    return e->accept();
+  }
   QPushButton::keyReleaseEvent(e);
 }
 
