@@ -33,6 +33,7 @@ foreach(doc zugwacht.6 changelog)
   list(APPEND ZUGWACHT_GZIPPED ${CMAKE_CURRENT_BINARY_DIR}/data/${doc}.gz)
 endforeach()
 add_custom_target(zugwacht_docs ALL DEPENDS ${ZUGWACHT_GZIPPED})
+add_dependencies(zugwacht zugwacht_docs)  # a build of the program alone installs them too
 
 # A game's program lives in games/ (Debian's policy for the section "games"); Debian's PATH
 # holds /usr/games and /usr/local/games.
