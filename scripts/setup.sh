@@ -10,12 +10,13 @@
 #   --werror     warnings are errors
 #   --no-bench   leave out the benchmarks (and Google Benchmark)
 #   --no-tests   build only the clock: no tests, no benchmarks, none of their packages
-#   --package    also the tools that build the Debian package (cpack -G DEB)
+#   --package    also the tools that build the Debian package (cpack -G DEB); without
+#                --sanitize, Debian's hardening flags and DEBEMAIL as the maintainer
 #   --fuzz       also clang and libFuzzer, and a short fuzzing run among the tests
 set -euo pipefail
 
 usage() {
-  sed -n '2,12s/^# \{0,1\}//p' "$0" >&2
+  sed -n '2,15s/^# \{0,1\}//p' "$0" >&2
   exit 2
 }
 
@@ -57,13 +58,15 @@ packages=(
 )
 # The test frameworks; the X server and tools of the end-to-end test; a window manager and what
 # the first-frame test watches the X server with; a Wayland compositor and Qt's Wayland platform;
-# the checkers of the desktop files and what builds and reads the Debian package.
+# a private session bus for the screen saver's test; the checkers of the desktop files and what
+# builds, reads and checks the Debian package.
 [[ $tests == ON ]] && packages+=(
   libgtest-dev
   xvfb xauth xdotool x11-utils imagemagick
   openbox python3 libx11-6 libxdamage1
   weston qt6-wayland
-  desktop-file-utils appstream dpkg-dev file
+  dbus-daemon
+  desktop-file-utils appstream dpkg-dev file lintian
 )
 [[ $bench == ON ]] && packages+=(libbenchmark-dev)
 [[ $package == ON ]] && packages+=(dpkg-dev file)
@@ -88,13 +91,31 @@ fi
 build_type=RelWithDebInfo
 [[ $sanitize == ON ]] && build_type=Debug
 
+# The package's build: Debian's hardening flags (stack protector, fortified functions, read-only
+# relocations, immediate binding), and the packager as maintainer where DEBEMAIL names one.
+package_args=()
+if [[ $package == ON && $sanitize == OFF ]]; then
+  export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+  package_args+=(
+    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
+  )
+  maintainer=Zugwacht-Team
+  if [[ -n ${DEBEMAIL:-} ]]; then
+    maintainer="${DEBFULLNAME:-Zugwacht-Team} <$DEBEMAIL>"
+    [[ $DEBEMAIL == *\<* ]] && maintainer=$DEBEMAIL
+  fi
+  package_args+=(-DZUGWACHT_MAINTAINER="$maintainer")
+fi
+
 cmake -S "$repo" -B "$build_dir" -G Ninja \
   -DCMAKE_BUILD_TYPE="$build_type" \
   -DZUGWACHT_SANITIZE="$sanitize" \
   -DZUGWACHT_WERROR="$werror" \
   -DZUGWACHT_BENCH="$bench" \
   -DZUGWACHT_TESTS="$tests" \
-  -DZUGWACHT_FUZZ="$fuzz"
+  -DZUGWACHT_FUZZ="$fuzz" \
+  "${package_args[@]}"
 if [[ $tests == ON ]]; then
   cmake --build "$build_dir" --parallel "$(nproc)"
 else

@@ -154,6 +154,8 @@ TEST(Form2Design, InfoMemoHoldsItsTwentyFourLines) {
       {15, "          als auch in einer \"Linux\"-Version vor."},
       {17, ""},
       {18, "          Viel Spaß!!"},
+      {19, "          Das Zugwacht-Team, Berlin"},
+      {20, "          Lizenz: GPL-3.0-or-later"},
       {21, ""},
       {22, "          Über Ihre konstruktive und wohlwollende Kritik"},
       {23, "          würde ich mich sehr freuen!  ... und erst recht,"},

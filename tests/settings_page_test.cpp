@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <string>
 
@@ -168,6 +169,56 @@ TEST_F(SettingsPage, ArrowsOnTheCloseButtonStayOnThePage) {
     EXPECT_EQ(s().Weiss_links, whiteLeft);
     EXPECT_EQ(s().Am_Zug, 0);
   }
+}
+
+// Return, or Enter on the keypad, on the focused close button closes the page as a click does,
+// when the key comes up again.
+TEST_F(SettingsPage, ReturnAndEnterOnTheCloseButtonCloseThePage) {
+  for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter}) {
+    SCOPED_TRACE(QKeySequence(k).toString().toStdString());
+    key(Qt::Key_Z);
+    ASSERT_EQ(f().Lb_Vorgabe1->pos(), QPoint(0, 0));
+    typeKey(Qt::Key_Return);  // from the first field to the close button
+    ASSERT_EQ(focused(), f().Bt_Zeitvorgaben_Ende);
+    f().Ed_Zeit_erlaubt_Ph1->setText("12:00");  // pasted
+
+    const Qt::KeyboardModifiers mods = k == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyPress(focused(), k, mods);
+    EXPECT_EQ(f().Lb_Vorgabe1->x(), 0) << "a button acts when its key comes up";
+    QTest::keyRelease(focused(), k, mods);
+    EXPECT_EQ(f().Lb_Vorgabe1->x(), 3000);
+    EXPECT_EQ(geo(&f()), "0,0 1366x768");
+    EXPECT_EQ(focused(), f().BtStart);
+    EXPECT_TRUE(f().KeyPreview);
+    EXPECT_EQ(s().Zeit_Ph1, 720);
+    EXPECT_EQ(f().Lb_Rest_weiss_gross->text(), "12:00");
+    EXPECT_EQ(s().Am_Zug, 0) << "the clock did not start";
+  }
+}
+
+// Return held down in a field: its repeats reach the close button, where the focus went, but
+// only a fresh press there closes the page.
+TEST_F(SettingsPage, AHeldReturnStopsAtTheCloseButton) {
+  key(Qt::Key_Z);
+  const auto send = [](QEvent::Type type, bool repeat) {
+    QKeyEvent e(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
+    QApplication::sendEvent(focused(), &e);
+  };
+  send(QEvent::KeyPress, false);
+  send(QEvent::KeyRelease, true);  // the field sends the focus on
+  ASSERT_EQ(focused(), f().Bt_Zeitvorgaben_Ende);
+  for (int i = 0; i < 3; ++i) {
+    send(QEvent::KeyPress, true);
+    send(QEvent::KeyRelease, true);
+  }
+  send(QEvent::KeyRelease, false);
+  EXPECT_EQ(focused(), f().Bt_Zeitvorgaben_Ende);
+  EXPECT_EQ(f().Lb_Vorgabe1->x(), 0);
+
+  send(QEvent::KeyPress, false);
+  send(QEvent::KeyRelease, false);
+  EXPECT_EQ(f().Lb_Vorgabe1->x(), 3000);
+  EXPECT_EQ(focused(), f().BtStart);
 }
 
 TEST_F(SettingsPage, TabStaysOnTheCarryOverBoxes) {

@@ -3,6 +3,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdio>
 
 #include "app/qt_texts.h"
@@ -42,6 +43,50 @@ QString usageText() {
   return text;
 }
 
+// Qt's own options, which QApplication takes out of the arguments before the program reads
+// them (with one dash or two): those followed by a value, those written NAME=VALUE, and
+// those that stand alone. A value option at the very end has no value and stays, as in Qt.
+const QStringList kQtOptionsWithValue = {"platform",
+                                         "platformpluginpath",
+                                         "platformtheme",
+                                         "plugin",
+                                         "qwindowgeometry",
+                                         "geometry",
+                                         "qwindowicon",
+                                         "icon",
+                                         "qwindowtitle",
+                                         "title",
+                                         "session",
+                                         "display",
+                                         "name",
+                                         "style",
+                                         "stylesheet"};
+const QStringList kQtOptionsWithEquals = {"style=", "stylesheet=", "qmljsdebugger="};
+const QStringList kQtFlags = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
+
+// The option's name without its dashes, when it starts with one or two; else empty.
+QString qtStyleName(const QString& argument) {
+  if (!argument.startsWith(QLatin1Char('-'))) return {};
+  return argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
+}
+
+// The arguments without Qt's own options and their values.
+QStringList withoutQtOptions(const QStringList& arguments) {
+  QStringList rest;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    const QString name = i > 0 ? qtStyleName(arguments[i]) : QString();
+    const bool withEquals = std::any_of(kQtOptionsWithEquals.begin(), kQtOptionsWithEquals.end(),
+                                        [&](const QString& o) { return name.startsWith(o); });
+    if (kQtFlags.contains(name) || withEquals) continue;
+    if (kQtOptionsWithValue.contains(name) && i + 1 < arguments.size()) {
+      ++i;
+      continue;
+    }
+    rest << arguments[i];
+  }
+  return rest;
+}
+
 QString errorText(const QCommandLineParser& parser, bool parsed) {
   if (!parsed) {
     const QStringList unknown = parser.unknownOptionNames();
@@ -56,7 +101,7 @@ QString errorText(const QCommandLineParser& parser, bool parsed) {
 CommandLineAnswer readCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.addOptions(programOptions());
-  const bool parsed = parser.parse(arguments);
+  const bool parsed = parser.parse(withoutQtOptions(arguments));
   if (!parsed || !parser.positionalArguments().isEmpty())
     return {false,
             kUsageError,

@@ -16,9 +16,11 @@ struct CommandLineAnswer {
 // Exit code for an unknown option or an argument the program does not take.
 inline constexpr int kUsageError = 2;
 
-// Reads the program's arguments (the first one is the program's path). Prints nothing.
+// Reads the program's arguments (the first one is the program's path). Qt's own options
+// (-style, -session, -platform, ...) are left to QApplication. Prints nothing.
 CommandLineAnswer readCommandLine(const QStringList& arguments);
 
 // For main(), before any window exists: answers --help, --version and wrong arguments without
-// a display. Returns the exit code when the program must end without starting the clock.
+// a display, and without taking Qt's options out of argc/argv. Returns the exit code when the
+// program must end without starting the clock.
 std::optional<int> answerCommandLine(int& argc, char* argv[]);

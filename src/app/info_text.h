@@ -23,7 +23,7 @@ inline constexpr const char* kInfoText =
     "\n"
     "          Viel Spaß!!\n"
     "          Das Zugwacht-Team, Berlin\n"
-    "          Kontakt: zugwacht@example.org\n"
+    "          Lizenz: GPL-3.0-or-later\n"
     "\n"
     "          Über Ihre konstruktive und wohlwollende Kritik\n"
     "          würde ich mich sehr freuen!  ... und erst recht,\n"

@@ -28,8 +28,23 @@ void TButton::focusOutEvent(QFocusEvent* e) {
   if (OnExit && isControlFocusChange(e)) guarded(OnExit);
 }
 
+namespace {
+bool isReturn(const QKeyEvent* e) {
+  return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+}
+
+// The same key event, as Space.
+QKeyEvent asSpace(const QKeyEvent* e) {
+  return QKeyEvent(e->type(), Qt::Key_Space, e->modifiers(), QStringLiteral(" "),
+                   e->isAutoRepeat());
+}
+}  // namespace
+
 // Arrow keys stay with the button, whose key-up handler may act on them; Qt would move the
-// focus on the key press already.
+// focus on the key press already. Return and Enter click the focused button, as every desktop
+// does (Qt only inside dialogs): exactly as Space does, pressed while held and a click when it
+// comes up, so that a held key neither repeats the click nor runs on into whatever has the
+// focus after it.
 void TButton::keyPressEvent(QKeyEvent* e) {
   held_.pressed(e);
   switch (e->key()) {
@@ -38,12 +53,25 @@ void TButton::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Up:
     case Qt::Key_Down:
       return e->accept();
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+      QKeyEvent space = asSpace(e);
+      QPushButton::keyPressEvent(&space);
+      return e->accept();
+    }
     default:
       QPushButton::keyPressEvent(e);
   }
 }
 
+// The release of a Return whose press went elsewhere (to a box that it answered) does nothing.
 void TButton::keyReleaseEvent(QKeyEvent* e) {
-  if (held_.released(e) && consumedBy(OnKeyUp, vkFromEvent(e))) return e->accept();
+  const bool pressedHere = held_.released(e);
+  if (pressedHere && consumedBy(OnKeyUp, vkFromEvent(e))) return e->accept();
+  if (isReturn(e)) {
+    QKeyEvent space = asSpace(e);
+    if (pressedHere) QPushButton::keyReleaseEvent(&space);
+    return e->accept();
+  }
   QPushButton::keyReleaseEvent(e);
 }

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QWindow>
 
+#include "desktop/screen_awake.h"
 #include "toolkit/button.h"
 #include "toolkit/check_box.h"
 #include "toolkit/convert.h"
@@ -32,7 +33,8 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), Spielstand_(std::make_unique<
   for (const TimerRow& row : kForm2Timers)
     buildTimer(this, row);
   bindComponents(byName);
-  ListBx->setVisible(false);  // lies below the take-back panel's edge: never seen
+  new ScreenAwake(Time_gesamt);  // the game's time runs: the screen stays on
+  ListBx->setVisible(false);     // lies below the take-back panel's edge: never seen
   // The record field lies below that edge too. Without echo, writing the record on every
   // press leaves out laying out a text nobody sees; its text stays the record.
   Ed_Rue->setEchoMode(QLineEdit::NoEcho);

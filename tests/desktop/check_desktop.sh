@@ -3,7 +3,7 @@
 # Checks Zugwacht as a desktop program from a finished build: what `cmake --install` puts into
 # a scratch prefix, that the desktop entry and the metadata validate, that the Debian package
 # holds the same files, and the command line (--version, --help without a display, an unknown
-# option).
+# option, Qt's own options under Xvfb).
 #
 #   tests/desktop/check_desktop.sh BUILD_DIR VERSION
 set -euo pipefail
@@ -25,11 +25,13 @@ fail() {
 }
 
 expected=(
-  bin/zugwacht
+  games/zugwacht
   share/applications/$id.desktop
   share/metainfo/$id.metainfo.xml
   share/icons/hicolor/scalable/apps/$id.svg
-  share/man/man6/zugwacht.6
+  share/man/man6/zugwacht.6.gz
+  share/doc/zugwacht/copyright
+  share/doc/zugwacht/changelog.gz
 )
 for size in 16 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
@@ -41,6 +43,22 @@ for f in "${expected[@]}"; do
   [[ -s $work/prefix/$f ]] || fail "not installed: $f"
 done
 (cd "$work/prefix" && find . -type f | sed 's|^\./||' | sort) >"$work/installed.txt"
+
+echo "desktop: the manual page, the copyright file, no placeholder addresses"
+man=$work/prefix/share/man/man6/zugwacht.6.gz
+# gzip -9n: the best compression, without the file's name and time stamp.
+[[ $(file -b "$man") == "gzip compressed data, max compression, from Unix, original size"* ]] ||
+  fail "the manual page is not compressed with gzip -9n: $(file -b "$man")"
+zcat "$man" | grep -q '^\.TH ZUGWACHT 6' || fail "the compressed manual page"
+copyright=$work/prefix/share/doc/zugwacht/copyright
+for line in "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" \
+  "Files: *" "Copyright: 2026 Zugwacht-Team" "License: GPL-3.0+" \
+  ' License version 3 can be found in "/usr/share/common-licenses/GPL-3".'; do
+  grep -qxF -- "$line" "$copyright" || fail "the copyright file lacks: $line"
+done
+if grep -rlE 'example\.(org|com|net)' "$work/prefix"; then
+  fail "placeholder addresses in the files above"
+fi
 
 echo "desktop: desktop-file-validate and appstreamcli validate"
 desktop-file-validate "$work/prefix/share/applications/$id.desktop" || fail "desktop entry"
@@ -58,17 +76,27 @@ if [[ -f ${deb[0]} ]]; then
   diff -u "$work/installed.txt" "$work/packaged.txt" || fail "the package holds other files than the install"
   [[ $(dpkg-deb -f "${deb[0]}" Section) == games ]] || fail "package section"
   depends=$(dpkg-deb -f "${deb[0]}" Depends)
-  for p in qt6-qpa-plugins fonts-liberation2 qt6-translations-l10n libqt6widgets6; do
+  for p in qt6-qpa-plugins fonts-liberation2 qt6-translations-l10n libqt6widgets6 libqt6dbus6; do
     [[ $depends == *"$p"* ]] || fail "the package does not depend on $p"
   done
   [[ $(dpkg-deb -f "${deb[0]}" Recommends) == *qt6-wayland* ]] ||
     fail "the package does not recommend qt6-wayland"
+  dpkg-deb -f "${deb[0]}" | grep -E 'example\.(org|com|net)' && fail "placeholder addresses in the package's fields"
+  if command -v lintian >/dev/null; then
+    # Errors only: this build carries the sanitizers and no hardening flags (the release build
+    # of scripts/package.sh does). A maintainer without an address is the one error expected:
+    # the project has none to give.
+    lintian --fail-on none --suppress-tags malformed-contact "${deb[0]}" >"$work/lintian.txt" 2>&1 || true
+    if grep '^E:' "$work/lintian.txt"; then
+      fail "lintian reports errors"
+    fi
+  fi
 else
   fail "no package zugwacht_${version}_*.deb"
 fi
 
 echo "desktop: the command line, without a display"
-app=$work/prefix/bin/zugwacht
+app=$work/prefix/games/zugwacht
 nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 [[ $("${nodisplay[@]}" "$app" --version) == "Zugwacht $version" ]] || fail "--version"
 "${nodisplay[@]}" "$app" --help >"$work/help.txt" || fail "--help exits with $?"
@@ -77,6 +105,47 @@ rc=0
 "${nodisplay[@]}" "$app" --gibt-es-nicht >"$work/out.txt" 2>"$work/err.txt" || rc=$?
 [[ $rc -ne 0 && ! -s $work/out.txt ]] && grep -q -- '--help' "$work/err.txt" ||
   fail "an unknown option: exit code $rc, the usage belongs on standard error"
+
+"${nodisplay[@]}" "$app" -platform xcb -session x --help >/dev/null ||
+  fail "--help among Qt's options exits with $?"
+
+echo "desktop: Qt's own options start the clock (Xvfb)"
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+for _ in $(seq 100); do
+  [[ -s $work/display ]] && break
+  sleep 0.1
+done
+xdisplay=":$(head -n1 "$work/display")"
+mkdir -m 700 "$work/runtime"
+# Starts the program with the given environment (DISPLAY=... or none) and arguments, waits
+# for its window, then ends it.
+starts_with() {
+  local env_display=$1 pid win
+  shift
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $env_display XDG_RUNTIME_DIR="$work/runtime" \
+    "$app" "$@" >"$work/qt-options.log" 2>&1 &
+  pid=$!
+  win=$(DISPLAY=$xdisplay timeout 20 xdotool search --sync --onlyvisible --name '^Zugwacht$' |
+    head -n1) || true
+  if kill -0 "$pid" 2>/dev/null; then
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+  else
+    cat "$work/qt-options.log" >&2
+  fi
+  [[ -n $win ]] || fail "zugwacht $* shows no window"
+}
+if [[ $xdisplay != ":" ]]; then
+  starts_with "" -platform xcb -display "$xdisplay" -reverse
+  starts_with "DISPLAY=$xdisplay" -style Fusion
+  starts_with "DISPLAY=$xdisplay" -session x
+else
+  fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+fi
 
 if ((failures)); then
   echo "desktop: FAILED ($failures)"

@@ -1,0 +1,266 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The screen kept awake while the clock runs, against stand-ins for the desktop's services on
+// a private session bus (CTest starts the test under dbus-run-session).
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusContext>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QVariantMap>
+
+#include "support/clock_fixture.h"
+
+namespace {
+
+const QString kScreenSaver = QStringLiteral("org.freedesktop.ScreenSaver");
+const QString kScreenSaverPath = QStringLiteral("/org/freedesktop/ScreenSaver");
+const QString kPortal = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+
+// One inhibition the stand-in holds: who asked and why.
+struct Inhibition {
+  QString app;
+  QString reason;
+  uint flags = 0;
+};
+
+// The desktop's screen saver. While holdReplies is set, Inhibit answers only when the test says
+// so, as a slow desktop would.
+class ScreenSaverStub final : public QObject, protected QDBusContext {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
+
+ public:
+  explicit ScreenSaverStub(QDBusConnection bus) : bus_(std::move(bus)) {}
+  QMap<uint, Inhibition> held;
+  int inhibits = 0;
+  int releases = 0;
+  bool holdReplies = false;
+  QList<QDBusMessage> heldReplies;
+
+  // Answers the calls whose replies were held back.
+  void answer() {
+    for (const QDBusMessage& call : std::exchange(heldReplies, {}))
+      bus_.send(call.createReply(QVariant::fromValue(uint(call.arguments()[2].toUInt()))));
+  }
+
+ public Q_SLOTS:
+  uint Inhibit(const QString& app, const QString& reason) {
+    const uint cookie = ++inhibits;
+    held.insert(cookie, {app, reason});
+    if (holdReplies) {
+      setDelayedReply(true);
+      QDBusMessage call = message();
+      call.setArguments(call.arguments() << cookie);
+      heldReplies << call;
+    }
+    return cookie;
+  }
+  void UnInhibit(uint cookie) {
+    ++releases;
+    held.remove(cookie);
+  }
+  // Answered after every call that was sent before it: the test's barrier.
+  void Sync() {}
+
+ private:
+  QDBusConnection bus_;
+};
+
+class PortalRequestStub;
+
+// The desktop portal's Inhibit; each inhibition is a request object that Close ends.
+class PortalStub final : public QObject {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Inhibit")
+
+ public:
+  explicit PortalStub(QDBusConnection bus) : bus_(std::move(bus)) {}
+  QMap<QString, Inhibition> held;
+
+ public Q_SLOTS:
+  QDBusObjectPath Inhibit(const QString& window, uint flags, const QVariantMap& options);
+
+ private:
+  QDBusConnection bus_;
+  int next_ = 0;
+};
+
+class PortalRequestStub final : public QObject {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Request")
+
+ public:
+  PortalRequestStub(PortalStub* portal, QString path)
+      : QObject(portal), portal_(portal), path_(std::move(path)) {}
+
+ public Q_SLOTS:
+  void Close() {
+    portal_->held.remove(path_);
+    deleteLater();  // its path goes with it
+  }
+
+ private:
+  PortalStub* portal_;
+  QString path_;
+};
+
+QDBusObjectPath PortalStub::Inhibit(const QString&, uint flags, const QVariantMap& options) {
+  const QString path =
+      QStringLiteral("/org/freedesktop/portal/desktop/request/1_1/t%1").arg(++next_);
+  held.insert(path, {{}, options.value(QStringLiteral("reason")).toString(), flags});
+  bus_.registerObject(path, new PortalRequestStub(this, path), QDBusConnection::ExportAllSlots);
+  return QDBusObjectPath(path);
+}
+
+// The clock on a private session bus whose services the stand-ins provide, each on a
+// connection of its own, so that every call travels over the bus as on a desktop.
+class ScreenAwakeBus : public ClockTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(QDBusConnection::sessionBus().isConnected()) << "run under dbus-run-session";
+    ASSERT_TRUE(stubBus_.isConnected());
+    ASSERT_TRUE(
+        stubBus_.registerObject(kScreenSaverPath, &screenSaver_, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(stubBus_.registerObject(kPortalPath, &portal_, QDBusConnection::ExportAllSlots));
+    ClockTest::SetUp();
+  }
+  void TearDown() override {
+    ClockTest::TearDown();
+    for (const QString& name : {kScreenSaver, kPortal})
+      stubBus_.unregisterService(name);
+    stubBus_.unregisterObject(kScreenSaverPath);
+    stubBus_.unregisterObject(kPortalPath);
+  }
+  void offer(const QString& service) { ASSERT_TRUE(stubBus_.registerService(service)); }
+
+  // Everything the clock has sent so far has reached the stand-ins.
+  void settle() {
+    QCoreApplication::processEvents();
+    const QDBusMessage sync = QDBusMessage::createMethodCall(
+        stubBus_.baseService(), kScreenSaverPath, kScreenSaver, QStringLiteral("Sync"));
+    QDBusPendingCallWatcher watcher(QDBusConnection::sessionBus().asyncCall(sync));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watcher.isFinished(); }));
+    ASSERT_FALSE(watcher.isError()) << watcher.error().message().toStdString();
+    QCoreApplication::processEvents();
+  }
+  bool inhibitedBySaver() {
+    return QTest::qWaitFor([&] { return screenSaver_.held.size() == 1; });
+  }
+
+  QDBusConnection stubBus_ =
+      QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("stand-ins"));
+  ScreenSaverStub screenSaver_{stubBus_};
+  PortalStub portal_{stubBus_};
+};
+
+TEST_F(ScreenAwakeBus, HeldWhileTheClockRunsAndReleasedWheneverItStops) {
+  offer(kScreenSaver);
+  settle();
+  EXPECT_TRUE(screenSaver_.held.isEmpty()) << "a clock that has not started keeps nothing awake";
+
+  key(Qt::Key_Space);  // the first press starts the game
+  ASSERT_TRUE(inhibitedBySaver());
+  const Inhibition inhibition = screenSaver_.held.first();
+  EXPECT_EQ(inhibition.app, QStringLiteral("Zugwacht"));
+  EXPECT_FALSE(inhibition.reason.isEmpty());
+  move();
+  move();
+  settle();
+  EXPECT_EQ(screenSaver_.inhibits, 1) << "the moves of a running game ask only once";
+
+  key(Qt::Key_P);  // pause
+  ASSERT_TRUE(QTest::qWaitFor([&] { return screenSaver_.held.isEmpty(); }));
+  key(Qt::Key_P);  // the game goes on
+  ASSERT_TRUE(inhibitedBySaver());
+
+  {
+    const BoxAnswers yes({QMessageBox::Yes});
+    key(Qt::Key_N);  // new game
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return screenSaver_.held.isEmpty(); }));
+  key(Qt::Key_Z);  // the settings page
+  ASSERT_TRUE(f().Lb_Vorgabe1->isVisible());
+  settle();
+  EXPECT_TRUE(screenSaver_.held.isEmpty());
+  click(f().Bt_Zeitvorgaben_Ende);
+
+  key(Qt::Key_Space);
+  ASSERT_TRUE(inhibitedBySaver());
+  form_.reset();  // the program ends
+  EXPECT_TRUE(QTest::qWaitFor([&] { return screenSaver_.held.isEmpty(); }));
+  EXPECT_EQ(screenSaver_.releases, screenSaver_.inhibits);
+}
+
+// A pause pressed before the desktop has answered: the inhibition is given back when it comes.
+TEST_F(ScreenAwakeBus, AStopBeforeTheAnswerGivesTheInhibitionBack) {
+  offer(kScreenSaver);
+  screenSaver_.holdReplies = true;
+  key(Qt::Key_Space);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return screenSaver_.heldReplies.size() == 1; }));
+  key(Qt::Key_P);
+  settle();
+  EXPECT_EQ(screenSaver_.held.size(), 1) << "nothing to give back before the answer";
+  screenSaver_.answer();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return screenSaver_.held.isEmpty(); }));
+  EXPECT_EQ(screenSaver_.inhibits, 1);
+}
+
+// The program ends before the desktop has answered: the inhibition is given back all the same.
+TEST_F(ScreenAwakeBus, AnEndBeforeTheAnswerGivesTheInhibitionBack) {
+  offer(kScreenSaver);
+  screenSaver_.holdReplies = true;
+  key(Qt::Key_Space);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return screenSaver_.heldReplies.size() == 1; }));
+  form_.reset();
+  screenSaver_.answer();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return screenSaver_.held.isEmpty(); }));
+  EXPECT_EQ(screenSaver_.releases, 1);
+}
+
+// In a sandbox only the desktop portal is there: it keeps the screen awake instead.
+TEST_F(ScreenAwakeBus, ThePortalWhereTheScreenSaverIsMissing) {
+  offer(kPortal);
+  key(Qt::Key_Space);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return portal_.held.size() == 1; }));
+  EXPECT_EQ(portal_.held.first().flags, 8u) << "the flag for an idle session";
+  EXPECT_FALSE(portal_.held.first().reason.isEmpty());
+  key(Qt::Key_P);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return portal_.held.isEmpty(); }));
+  key(Qt::Key_P);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return portal_.held.size() == 1; }));
+  form_.reset();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return portal_.held.isEmpty(); }));
+}
+
+// A desktop with neither service: the clock runs as always.
+TEST_F(ScreenAwakeBus, NeitherServiceIsNoError) {
+  key(Qt::Key_Space);
+  settle();
+  tick(f().Time_gesamt, 3);
+  EXPECT_EQ(s().Spieldauer, 3);
+  key(Qt::Key_P);
+  settle();
+  EXPECT_TRUE(screenSaver_.held.isEmpty());
+  EXPECT_TRUE(portal_.held.isEmpty());
+}
+
+// Without a session bus at all (CTest points the bus address nowhere).
+class ScreenAwakeNoBus : public ClockTest {};
+
+TEST_F(ScreenAwakeNoBus, TheClockRunsAsAlways) {
+  key(Qt::Key_Space);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(QDBusConnection::sessionBus().isConnected());
+  EXPECT_TRUE(f().Time_gesamt->isActive());
+  tick(f().Time_gesamt, 2);
+  EXPECT_EQ(s().Spieldauer, 2);
+  key(Qt::Key_P);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(f().Time_gesamt->isActive());
+}
+
+}  // namespace
+
+#include "screen_awake_test.moc"
