@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/announcements.h"
+
+#include <QAccessible>
+#include <QAccessibleObject>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+// Holds the latest notice and the control it is about. A plain object, not a widget: it
+// takes no place in the window and paints nothing.
+class Announcer final : public QObject {
+ public:
+  explicit Announcer(QWidget* window) : QObject(window) {}
+
+  QString text;
+  QPointer<QWidget> about;
+  int phase = 1;  // a game starts in phase 1; that is no news
+};
+
+Announcer* announcerFor(const QWidget* w) {
+  if (!w) return nullptr;
+  for (QObject* child : w->window()->children())
+    if (auto* a = dynamic_cast<Announcer*>(child)) return a;
+  return nullptr;
+}
+
+// A notification: the role that Orca speaks when it starts showing. It shows while it holds a
+// notice, over the control the notice is about.
+class AnnouncementAccessible final : public QAccessibleObject {
+ public:
+  explicit AnnouncementAccessible(Announcer* announcer) : QAccessibleObject(announcer) {}
+
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(object()->parent());
+  }
+  int childCount() const override { return 0; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? announcer()->text : QString();
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.invisible = !showing();
+    s.readOnly = true;
+    return s;
+  }
+
+  QRect rect() const override {
+    if (!showing()) return {};
+    const QWidget* w = announcer()->about;
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+  }
+
+ private:
+  Announcer* announcer() const { return static_cast<Announcer*>(object()); }
+  bool showing() const {
+    const Announcer* a = announcer();
+    return !a->text.isEmpty() && a->about && a->about->isVisible();
+  }
+};
+
+}  // namespace
+
+void makeAnnouncer(QWidget* window) {
+  if (!announcerFor(window)) new Announcer(window);
+}
+
+void announce(QWidget* about, const QString& text) {
+  Announcer* a = announcerFor(about);
+  if (!a) return;
+  a->text = text;
+  a->about = about;
+  QAccessibleEvent shown(a, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
+}
+
+void announcePhase(QWidget* about, int phase) {
+  Announcer* a = announcerFor(about);
+  if (!a || phase == a->phase) return;
+  const bool later = phase > a->phase;
+  a->phase = phase;
+  if (!later) return;
+  announce(about, phase >= 4 ? QStringLiteral("Alle Spielphasen sind durchlaufen!")
+                             : QStringLiteral("Spielphase %1 beginnt").arg(phase));
+}
+
+QObject* announcerOf(const QWidget* window) {
+  return announcerFor(window);
+}
+
+QAccessibleInterface* announcementAccessible(QObject* object) {
+  auto* a = dynamic_cast<Announcer*>(object);
+  return a ? new AnnouncementAccessible(a) : nullptr;
+}
