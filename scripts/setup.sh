@@ -54,11 +54,13 @@ packages=(
   build-essential cmake ninja-build
   qt6-base-dev qt6-qpa-plugins libgl-dev qt6-translations-l10n fonts-dejavu-core fonts-liberation2
 )
-# The test frameworks; the X server and tools of the end-to-end test; the checkers of the
+# The test frameworks; the X server and tools of the end-to-end test; the session bus, the
+# accessibility bus and the Python reader of the screen-reader test; the checkers of the
 # desktop files and what builds and reads the Debian package.
 [[ $tests == ON ]] && packages+=(
   libgtest-dev
   xvfb xauth xdotool x11-utils imagemagick
+  dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev file
 )
 [[ $bench == ON ]] && packages+=(libbenchmark-dev)

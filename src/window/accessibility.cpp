@@ -180,8 +180,7 @@ class ContainerAccessible final : public QAccessibleWidget {
       const auto* w = qobject_cast<const QWidget*>(o);
       if (w && offered(w)) list.append(o);
     }
-    if (QObject* announcer = widget()->isWindow() ? announcerOf(widget()) : nullptr)
-      list.append(announcer);
+    if (widget()->isWindow()) list.append(announcersOf(widget()));
     return list;
   }
 };

@@ -5,24 +5,44 @@
 #include <QAccessibleObject>
 #include <QPointer>
 #include <QWidget>
+#include <iterator>
 
 namespace {
 
-// Holds the latest notice and the control it is about. A plain object, not a widget: it
-// takes no place in the window and paints nothing.
+// Holds a notice and the control it is about. A plain object, not a widget: it takes no place
+// in the window and paints nothing.
 class Announcer final : public QObject {
  public:
-  explicit Announcer(QWidget* window) : QObject(window) {}
+  explicit Announcer(QObject* parent) : QObject(parent) {}
 
   QString text;
   QPointer<QWidget> about;
+};
+
+// A screen reader reads a notice's text a moment after it is announced, so a notice that
+// follows at once (a new phase and the next warning) must not overwrite it: the notices take
+// turns in a few announcers.
+class Announcers final : public QObject {
+ public:
+  explicit Announcers(QWidget* window) : QObject(window) {
+    for (Announcer*& a : ring)
+      a = new Announcer(this);
+  }
+
+  Announcer* next() {
+    turn = (turn + 1) % std::size(ring);
+    return ring[turn];
+  }
+
+  Announcer* ring[4] = {};
+  std::size_t turn = 0;
   int phase = 1;  // a game starts in phase 1; that is no news
 };
 
-Announcer* announcerFor(const QWidget* w) {
+Announcers* announcersFor(const QWidget* w) {
   if (!w) return nullptr;
   for (QObject* child : w->window()->children())
-    if (auto* a = dynamic_cast<Announcer*>(child)) return a;
+    if (auto* a = dynamic_cast<Announcers*>(child)) return a;
   return nullptr;
 }
 
@@ -33,7 +53,7 @@ class AnnouncementAccessible final : public QAccessibleObject {
   explicit AnnouncementAccessible(Announcer* announcer) : QAccessibleObject(announcer) {}
 
   QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(object()->parent());
+    return QAccessible::queryAccessibleInterface(object()->parent()->parent());
   }
   int childCount() const override { return 0; }
   QAccessibleInterface* child(int) const override { return nullptr; }
@@ -67,13 +87,14 @@ class AnnouncementAccessible final : public QAccessibleObject {
 
 }  // namespace
 
-void makeAnnouncer(QWidget* window) {
-  if (!announcerFor(window)) new Announcer(window);
+void makeAnnouncers(QWidget* window) {
+  if (!announcersFor(window)) new Announcers(window);
 }
 
 void announce(QWidget* about, const QString& text) {
-  Announcer* a = announcerFor(about);
-  if (!a) return;
+  Announcers* announcers = announcersFor(about);
+  if (!announcers) return;
+  Announcer* a = announcers->next();
   a->text = text;
   a->about = about;
   QAccessibleEvent shown(a, QAccessible::ObjectShow);
@@ -81,17 +102,21 @@ void announce(QWidget* about, const QString& text) {
 }
 
 void announcePhase(QWidget* about, int phase) {
-  Announcer* a = announcerFor(about);
-  if (!a || phase == a->phase) return;
-  const bool later = phase > a->phase;
-  a->phase = phase;
+  Announcers* announcers = announcersFor(about);
+  if (!announcers || phase == announcers->phase) return;
+  const bool later = phase > announcers->phase;
+  announcers->phase = phase;
   if (!later) return;
   announce(about, phase >= 4 ? QStringLiteral("Alle Spielphasen sind durchlaufen!")
                              : QStringLiteral("Spielphase %1 beginnt").arg(phase));
 }
 
-QObject* announcerOf(const QWidget* window) {
-  return announcerFor(window);
+QList<QObject*> announcersOf(const QWidget* window) {
+  QList<QObject*> list;
+  if (const Announcers* announcers = announcersFor(window))
+    for (Announcer* a : announcers->ring)
+      list.append(a);
+  return list;
 }
 
 QAccessibleInterface* announcementAccessible(QObject* object) {

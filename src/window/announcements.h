@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QAccessibleInterface;
@@ -12,8 +13,9 @@ class QWidget;
 // assistive technology once, at the moment it happens, as a notification that appears; the
 // window shows nothing new for it.
 
-// Makes the window's announcer; the window's accessible interface offers it as its last child.
-void makeAnnouncer(QWidget* window);
+// Makes the window's announcers; the window's accessible interface offers them as its last
+// children.
+void makeAnnouncers(QWidget* window);
 
 // Announces `text`, placed where `about` lies (the control that shows what the notice says).
 void announce(QWidget* about, const QString& text);
@@ -22,8 +24,8 @@ void announce(QWidget* about, const QString& text);
 // take-back) is only remembered.
 void announcePhase(QWidget* about, int phase);
 
-// The announcer of `window`, if it has one.
-QObject* announcerOf(const QWidget* window);
+// The announcers of `window`, if it has them.
+QList<QObject*> announcersOf(const QWidget* window);
 
 // The accessible interface of an announcer; nullptr for any other object.
 QAccessibleInterface* announcementAccessible(QObject* object);

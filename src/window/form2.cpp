@@ -32,7 +32,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), Spielstand_(std::make_unique<
   Ed_Rue->setEchoMode(QLineEdit::NoEcho);
   bindHandlers();
   nameForScreenReaders(byName);
-  makeAnnouncer(this);
+  makeAnnouncers(this);
   qApp->installEventFilter(this);
   connect(qApp, &QGuiApplication::focusWindowChanged, this, &TForm2::onFocusWindowChanged);
 }
