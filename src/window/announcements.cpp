@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAccessibleObject>
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QWidget>
 #include <iterator>
@@ -17,6 +18,9 @@ class Announcer final : public QObject {
 
   QString text;
   QPointer<QWidget> about;
+  // A notice is news for a few seconds; later, a screen reader's review of the window would
+  // find a pause that is long over.
+  QDeadlineTimer shownUntil;
 };
 
 // A screen reader reads a notice's text a moment after it is announced, so a notice that
@@ -81,7 +85,7 @@ class AnnouncementAccessible final : public QAccessibleObject {
   Announcer* announcer() const { return static_cast<Announcer*>(object()); }
   bool showing() const {
     const Announcer* a = announcer();
-    return !a->text.isEmpty() && a->about && a->about->isVisible();
+    return !a->text.isEmpty() && !a->shownUntil.hasExpired() && a->about && a->about->isVisible();
   }
 };
 
@@ -97,6 +101,7 @@ void announce(QWidget* about, const QString& text) {
   Announcer* a = announcers->next();
   a->text = text;
   a->about = about;
+  a->shownUntil.setRemainingTime(5000);
   QAccessibleEvent shown(a, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
 }

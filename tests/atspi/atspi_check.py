@@ -278,8 +278,8 @@ def play(recorder, proc):
                 "Pause beendet: die Uhr läuft", "Schwarz: Zeit abgelaufen",
                 "Alle Spielphasen sind durchlaufen!", white_warning]
     check(heard == expected, f"announced {heard}, expected each once: {expected}")
-    check(not [e for e in recorder.since(mark) if e[0] == "focus:" and e[2] == "list item"],
-          "the parked history list took the focus")
+    hidden = [e for e in recorder.since(mark) if e[2] in ("list", "list item", "password text")]
+    check(not hidden, f"the parked history and record field raised events: {hidden[:4]}")
     tree = walk(window)
     check_only_the_seen_is_showing(window, tree, "game")
 
