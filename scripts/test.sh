@@ -30,7 +30,7 @@ if [[ -f $last_test_log ]]; then
   awk '/^[0-9]+\/[0-9]+ Testing: /{name=$3}
        /^\[==========\] [0-9]+ tests? from .* ran\./ ||
        /^\[  (PASSED  |FAILED  |SKIPPED )\]/ && !/\([0-9]+ ms\)$/ {print name ": " $0}
-       /^(e2e|desktop): (all (steps|checks) passed|FAILED)/ {print name ": " $0}
+       /^(e2e|desktop|atspi): (all (steps|checks) passed|FAILED)/ {print name ": " $0}
        /^fuzz: (all targets ran clean|FAILED)/ {print name ": " $0}' "$last_test_log"
 fi
 # CTest's summary closes the output.
