@@ -57,7 +57,7 @@ class AnnouncementAccessible final : public QAccessibleObject {
   explicit AnnouncementAccessible(Announcer* announcer) : QAccessibleObject(announcer) {}
 
   QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(object()->parent()->parent());
+    return QAccessible::queryAccessibleInterface(const_cast<QWidget*>(clockWindow()));
   }
   int childCount() const override { return 0; }
   QAccessibleInterface* child(int) const override { return nullptr; }
@@ -75,14 +75,18 @@ class AnnouncementAccessible final : public QAccessibleObject {
     return s;
   }
 
+  // Over the control the notice is about, else over the window: never empty, since the
+  // accessibility bus decides once whether an object has a place at all.
   QRect rect() const override {
-    if (!showing()) return {};
-    const QWidget* w = announcer()->about;
+    const QWidget* w = showing() ? announcer()->about.data() : clockWindow();
     return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
   }
 
  private:
   Announcer* announcer() const { return static_cast<Announcer*>(object()); }
+  const QWidget* clockWindow() const {
+    return static_cast<const QWidget*>(object()->parent()->parent());
+  }
   bool showing() const {
     const Announcer* a = announcer();
     return !a->text.isEmpty() && !a->shownUntil.hasExpired() && a->about && a->about->isVisible();

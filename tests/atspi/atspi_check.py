@@ -45,6 +45,7 @@ class Recorder:
 
     def __init__(self):
         self.events = []
+        self.sources = {}  # (role, name): the object an event last came from
         self.start = time.monotonic()
 
     def __call__(self, event):
@@ -55,6 +56,7 @@ class Recorder:
             role, name = "?", "?"
         entry = (event.type, event.detail1, role, name)
         self.events.append(entry)
+        self.sources[(role, name)] = event.source
         if LOG:
             print(f"atspi-event {time.monotonic() - self.start:7.2f} {entry}", flush=True)
 
@@ -176,7 +178,11 @@ def check_only_the_seen_is_showing(window, tree, where):
     for obj, role, name, showing, _ in tree:
         if not showing:
             continue
-        x, y, w, h = extents(obj)
+        try:
+            x, y, w, h = extents(obj)
+        except NotImplementedError:
+            check(False, f"{where}: showing {role} {name!r} has no place on the screen")
+            continue
         inside = x < wx + ww and wx < x + max(w, 1) and y < wy + wh and wy < y + max(h, 1)
         check(inside, f"{where}: showing {role} {name!r} at {x},{y} {w}x{h} lies outside the "
                       f"window {wx},{wy} {ww}x{wh}")
@@ -254,8 +260,9 @@ def play(recorder, proc):
     black_warning = "Schwarz: Zeit pro Zug ist überschritten!"
     key("space")
     wait_announced(recorder, mark, white_warning)
-    memos = find(walk(window), "label", white_warning)
-    check(memos and not memos[0][4].contains(pyatspi.STATE_EDITABLE),
+    # The memo itself, read through the event of its appearing: it may be gone again already.
+    memo = recorder.sources.get(("label", white_warning))
+    check(memo is not None and not memo.getState().contains(pyatspi.STATE_EDITABLE),
           "the warning is not offered as read-only text")
     key("space")
     wait_announced(recorder, mark, black_warning)
