@@ -250,8 +250,6 @@ def play(recorder, proc):
     check(pump(5, lambda: find(walk(window), "push button", "Neues Spiel   [N]")),
           "the settings page did not close with the 3-minute game")
 
-    if LOG:
-        print([r[2] for r in walk(window) if r[2].startswith("Phase 1")])
     step("the game at the fastest test speed: warnings, a new phase, pause, a used-up time")
     key("F2")
     pump(0.3)

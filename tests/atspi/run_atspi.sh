@@ -57,4 +57,4 @@ export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # A session bus of its own: the accessibility bus (at-spi-bus-launcher, started by the session
 # bus when first asked for) and its registry end with it.
-timeout 120 dbus-run-session -- "$PYTHON" "${ATSPI_SCRIPT:-$HERE/atspi_check.py}" "$APP" "$@"
+timeout 120 dbus-run-session -- "$PYTHON" "$HERE/atspi_check.py" "$APP" "$@"
