@@ -11,6 +11,6 @@ while IFS= read -r f; do
     echo "$f"
     missing=1
   fi
-done < <(git ls-files '*.cpp' '*.h' '*.sh' '*.cmake' 'CMakeLists.txt' '*/CMakeLists.txt' \
+done < <(git ls-files '*.cpp' '*.h' '*.sh' '*.py' '*.cmake' 'CMakeLists.txt' '*/CMakeLists.txt' \
   '*.desktop' '*.xml.in' '*.svg' '*.6.in' '.ci/run')
 exit "$missing"

@@ -58,14 +58,15 @@ packages=(
 )
 # The test frameworks; the X server and tools of the end-to-end test; a window manager and what
 # the first-frame test watches the X server with; a Wayland compositor and Qt's Wayland platform;
-# a private session bus for the screen saver's test; the checkers of the desktop files and what
+# a private session bus for the screen saver's test; the accessibility bus and the Python
+# reader of the screen-reader test; the checkers of the desktop files and what
 # builds, reads and checks the Debian package.
 [[ $tests == ON ]] && packages+=(
   libgtest-dev
   xvfb xauth xdotool x11-utils imagemagick
   openbox python3 libx11-6 libxdamage1
   weston qt6-wayland
-  dbus-daemon
+  dbus-daemon dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev file lintian
 )
 [[ $bench == ON ]] && packages+=(libbenchmark-dev)

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QList>
 #include <QMap>
 #include <QObject>
+#include <QRect>
+#include <QStringList>
+#include <functional>
 
 #include "support/clock_fixture.h"
 
@@ -125,4 +129,111 @@ TEST_F(ScreenReader, SettingsFieldsAreNamedByPhaseAndRowAndPresetsByTheirLabels)
   // The clock face is parked meanwhile.
   for (const char* parked : {"Pn_Haupt", "BtStart", "Lb_Restzeit_weiss_klein", "Pn_WeissBig_unten"})
     EXPECT_FALSE(offered.contains(parked)) << parked;
+}
+
+namespace {
+// The notices the window offers now, as a screen reader reviewing it would find them.
+QStringList noticesOffered(QWidget* window) {
+  QStringList notices;
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(window);
+  for (int i = 0; i < iface->childCount(); ++i) {
+    const QAccessibleInterface* child = iface->child(i);
+    if (child->role() == QAccessible::Notification && !child->state().invisible)
+      notices.append(child->text(QAccessible::Name));
+  }
+  return notices;
+}
+
+// What appeared in `after` that `before` did not hold, counting repeats.
+QStringList added(const QStringList& before, QStringList after) {
+  for (const QString& old : before)
+    after.removeOne(old);
+  return after;
+}
+
+// Every offered control lies at least partly inside the window.
+void expectAllInsideTheWindow(QWidget* window,
+                              const QMap<QString, QAccessibleInterface*>& offered) {
+  const QRect area(window->mapToGlobal(QPoint(0, 0)), window->size());
+  for (auto it = offered.begin(); it != offered.end(); ++it)
+    EXPECT_TRUE(it.value()->rect().intersects(area))
+        << it.key().toStdString() << " lies outside the window";
+}
+}  // namespace
+
+TEST_F(ScreenReader, OffersOnlyWhatIsSeenAndNeverTheRecordsBehindTheHistory) {
+  // The settings page: the large clocks that lie beyond the narrower window are not offered.
+  key(Qt::Key_Z);
+  auto offered = offeredControls(&f());
+  expectAllInsideTheWindow(&f(), offered);
+  EXPECT_FALSE(offered.contains("Pn_SchwarzBig_unten"));
+  click(f().Bt_Zeitvorgaben_Ende);
+
+  move();
+  move();
+  offered = offeredControls(&f());
+  expectAllInsideTheWindow(&f(), offered);
+  for (const char* hidden : {"Ed_Rue", "ListBx", "ListBo"})
+    EXPECT_FALSE(offered.contains(hidden)) << hidden;
+
+  // The open take-back panel offers its history, still without the records below its edge.
+  key(Qt::Key_R);
+  offered = offeredControls(&f());
+  expectAllInsideTheWindow(&f(), offered);
+  EXPECT_TRUE(offered.contains("ListBo"));
+  EXPECT_TRUE(offered.contains("Bt_Spiel_zuruecksetzen"));
+  EXPECT_FALSE(offered.contains("Ed_Rue"));
+  EXPECT_FALSE(offered.contains("ListBx"));
+}
+
+TEST_F(ScreenReader, AnnouncesEachWarningPauseUsedUpTimeAndPhaseOnceWhenItHappens) {
+  settings({{f().Ed_Zeit__pro_Einzelzug_vorgegeben, "0:03"},
+            {f().Ed_Zeit_erlaubt_Ph1, "0:10"},
+            {f().Ed_Zuege__Vorgabe_Ph_1, "1"}});
+  const struct {
+    const char* what;
+    std::function<void()> action;
+    QStringList heard;
+  } steps[] = {
+      {"start", [&] { move(); }, {}},
+      {"two seconds", [&] { think(2); }, {}},
+      {"the move limit", [&] { think(1); }, {"Weiss: Zeit pro Zug ist überschritten!"}},
+      {"the warning stays", [&] { think(3); }, {}},
+      {"pause", [&] { key(Qt::Key_P); }, {"Pause: die Uhren stehen"}},
+      {"pause off", [&] { key(Qt::Key_P); }, {"Pause beendet: die Uhr läuft"}},
+      {"the time runs out", [&] { think(4); }, {"Weiß: Zeit abgelaufen"}},
+      {"and on below zero", [&] { think(5); }, {}},
+      {"Black to move", [&] { move(); }, {}},
+      {"Black's move ends phase 1", [&] { move(); }, {"Spielphase 2 beginnt"}},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    const QStringList before = noticesOffered(&f());
+    step.action();
+    EXPECT_EQ(added(before, noticesOffered(&f())), step.heard);
+  }
+}
+
+TEST_F(ScreenReader, TheTitleSummaryWarningsAndPanelsReadAsWords) {
+  settings({{f().Ed_Zeit__pro_Einzelzug_vorgegeben, "0:01"}});
+  move();
+  think(1);
+  const auto offered = offeredControls(&f());
+  EXPECT_EQ(nameOf(offered, "Lb_Titel"), "Zugwacht");
+  EXPECT_EQ(nameOf(offered, "Lb_Zt_Ph1"), "Phase 1, Zeit: 30:00");
+  EXPECT_EQ(nameOf(offered, "Lb_Zue_Ph1"), "Phase 1, Züge: 40");
+  EXPECT_EQ(nameOf(offered, "Lb_Zue_Ph2"), "Phase 2, Züge: 20");
+
+  // The per-move warning is text to read, not a field to edit.
+  const QAccessibleInterface* warning = offered.value("MM_Zeitvorgabe_weiss");
+  ASSERT_NE(warning, nullptr);
+  EXPECT_EQ(warning->role(), QAccessible::StaticText);
+  EXPECT_EQ(warning->text(QAccessible::Name), "Weiss: Zeit pro Zug ist überschritten!");
+  EXPECT_FALSE(warning->state().editable);
+  EXPECT_TRUE(warning->state().readOnly);
+
+  for (auto it = offered.begin(); it != offered.end(); ++it) {
+    if (it.value()->role() != QAccessible::Grouping) continue;
+    EXPECT_FALSE(it.value()->text(QAccessible::Name).isEmpty()) << it.key().toStdString();
+  }
 }

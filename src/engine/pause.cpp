@@ -2,6 +2,7 @@
 #include "toolkit/colors.h"
 #include "toolkit/panel.h"
 #include "toolkit/timer.h"
+#include "window/announcements.h"
 #include "window/unit_Schach2.h"
 
 void TForm2::Bt_PauseClick() {
@@ -18,13 +19,16 @@ void TForm2::Pause_Beginn() {
   setColor(Pn_Pause, kHeldColor);
   setColor(Pn_gelb, kHeldColor);
   S().Pause_aktiv = 1;
+  announce(Pn_Pause, QStringLiteral("Pause: die Uhren stehen"));
 }
 
 // Ends a pause without asking whether one is on: the clock timers always start.
 void TForm2::Pause_Ende() {
+  const bool paused = S().Pause_aktiv != 0;
   Time_gesamt->setEnabled(true);
   Timer_zug->setEnabled(true);
   setColor(Pn_Pause, kRunningColor);
   setColor(Pn_gelb, kGelbDesign);
   S().Pause_aktiv = 0;
+  if (paused) announce(Pn_Pause, QStringLiteral("Pause beendet: die Uhr läuft"));
 }

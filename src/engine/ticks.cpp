@@ -6,16 +6,25 @@
 #include "toolkit/memo.h"
 #include "toolkit/panel.h"
 #include "toolkit/timer.h"
+#include "window/announcements.h"
 #include "window/parking.h"
 #include "window/unit_Schach2.h"
 
 namespace {
 const QString kTimeUsedUp = QStringLiteral(":-(");
+
+// A remaining time that this tick took to zero or below is told once, when it happens.
+void announceTimeUsedUp(TLabel* rest, std::int32_t before, std::int32_t after, const char* side) {
+  if (before > 0 && after <= 0)
+    announce(rest, QString::fromUtf8(side) + QStringLiteral(": Zeit abgelaufen"));
+}
 }  // namespace
 
 // One tick of game time, charged to the side to move unless a Bronstein delay runs.
 void TForm2::Time_gesamtTimer() {
   Spielstand& s = S();
+  const std::int32_t restWeiss = s.Rest_weiss;
+  const std::int32_t restSchwarz = s.Rest_schwarz;
   s.Spieldauer = wrapAdd(s.Spieldauer, 1);
   if (s.Bronstein_Rest <= 0) {
     if (s.Am_Zug == kWeiss) {
@@ -31,6 +40,8 @@ void TForm2::Time_gesamtTimer() {
   }
   Zeiten_inString_zur_Laufzeit_Auswerten_Anzeigen();
   Farbwarnung_anzeigen();
+  announceTimeUsedUp(Lb_Restzeit_weiss_klein, restWeiss, s.Rest_weiss, "Weiß");
+  announceTimeUsedUp(Lb_Restzeit_schwarz_klein, restSchwarz, s.Rest_schwarz, "Schwarz");
 }
 
 void TForm2::Timer_zugTimer() {
@@ -113,6 +124,7 @@ void TForm2::Zeiten_inString_zur_Laufzeit_Auswerten_Anzeigen() {
       setColor(l, kAlarmColor);
     Lb_Spielphaseanzeige->setText(QStringLiteral("Alle Spielphasen sind durchlaufen!"));
   }
+  announcePhase(Lb_Spielphaseanzeige, s.Spielphase);
 }
 
 // The side panels of a player whose time is used up turn red, once Black has moved.
@@ -133,10 +145,13 @@ void TForm2::Kleine_rote_Einzelzugwarnung() {
   const std::int32_t e = s.Einzelzug_Zeit;
   if (e == 0) return;
   const auto warn = [e](TMemo* memo, std::int32_t zugzeit) {
-    if (e <= zugzeit && zugzeit <= wrapAdd(e, 59))
+    if (e <= zugzeit && zugzeit <= wrapAdd(e, 59)) {
+      const bool appears = memo->isHidden();
       unpark(memo, QPoint(4, 4));
-    else
+      if (appears) announce(memo, memo->toPlainText().simplified());
+    } else {
       park(memo, ParkingPlace::Einzelzugwarnung_vorbei);
+    }
   };
   warn(MM_Zeitvorgabe_weiss, s.Zugzeit_weiss);
   warn(MM_Zeitvorgabe_schwarz, s.Zugzeit_schwarz);

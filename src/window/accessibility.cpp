@@ -5,7 +5,10 @@
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QWidget>
+
+#include "window/announcements.h"
 
 namespace {
 
@@ -46,6 +49,16 @@ constexpr NameRow kNames[] = {
   {"Pn_Spielvorgaben3", Naming::Fixed, "Vorbereitete Spielmodi"},
   {"Pn_Rahmen_Warnstufen_Ende", Naming::Fixed, "Zeitvorgaben übernehmen"},
   {"PN_Programmtests", Naming::Fixed, "Hilfe"},
+  {"Pn_Titelfeld", Naming::Fixed, "Titel"},
+  {"Pn_Spieldauer_gesamt_gross", Naming::Fixed, "Zug und Spieldauer"},
+  {"Pn_gelb", Naming::Fixed, "Uhren"},
+  {"Pn_W", Naming::Fixed, "Zuganzeige Weiß"},
+  {"Pn_S", Naming::Fixed, "Zuganzeige Schwarz"},
+  {"Pn_Bronstein", Naming::Fixed, "Bronstein-Bedenkzeit"},
+  {"Pn_Pause", Naming::Fixed, "Pausenanzeige"},
+
+  // the title, whose letters stand apart on the screen
+  {"Lb_Titel", Naming::Fixed, "Zugwacht"},
 
   // what the clock shows
   {"Lb_Rest_weiss_gross", Naming::Shows, "Restzeit Weiß"},
@@ -67,8 +80,22 @@ constexpr NameRow kNames[] = {
   {"Lb_Zuege_gross", Naming::Shows, "Zug"},
   {"Lb_Spieldauer_gesamt_gross", Naming::Shows, "Spieldauer"},
   {"Lb_Bronstein_zaehlen", Naming::Shows, "Bronstein-Pause"},
-  {"MM_Zeitvorgabe_weiss", Naming::Fixed, "Warnung Weiß"},
-  {"MM_Zeitvorgabe_schwarz", Naming::Fixed, "Warnung Schwarz"},
+
+  // the summary of the time controls: each value by its column and row
+  {"Lb_Zue_Ph1", Naming::Shows, "Phase 1, Züge"},
+  {"Lb_Zt_Ph1", Naming::Shows, "Phase 1, Zeit"},
+  {"Lb_Ink_Ph1", Naming::Shows, "Phase 1, Inkrement"},
+  {"Lb_Zue_Ph2", Naming::Shows, "Phase 2, Züge"},
+  {"Lb_Zt_Ph2", Naming::Shows, "Phase 2, Zeit"},
+  {"Lb_Ink_Ph2", Naming::Shows, "Phase 2, Inkrement"},
+  {"Lb_R_Ph2", Naming::Shows, "Phase 2, Restzeitübernahme"},
+  {"Lb_Zue_Ph3", Naming::Shows, "Phase 3, Züge"},
+  {"Lb_Zt_Ph3", Naming::Shows, "Phase 3, Zeit"},
+  {"Lb_Ink_Ph3", Naming::Shows, "Phase 3, Inkrement"},
+  {"Lb_R_Ph3", Naming::Shows, "Phase 3, Restzeitübernahme"},
+  {"Lb_Bronstein_Zeit", Naming::Shows, "Bronstein-Bedenkzeit"},
+  {"Lb_maxzug", Naming::Shows, "Züge in dieser Spielphase"},
+  {"Lb_ZeitproZug_Wert", Naming::Shows, "Zeit pro Zug"},
 
   // buttons whose caption is only a key
   {"Bt_wechsel", Naming::Fixed, "Seiten wechseln [W]"},
@@ -88,7 +115,6 @@ constexpr NameRow kNames[] = {
   {"Ed_Zeit__pro_Einzelzug_vorgegeben", Naming::FromLabel, "Label49"},
   {"Ed_Bronstein__Zeitvorgabe", Naming::FromLabel, "Label51"},
   {"Ed_Sanduhr__Zeitvorgabe", Naming::FromLabel, "Label50"},
-  {"Ed_Rue", Naming::Fixed, "Gewählter Spielstand"},
 
   // ready-made time controls
   {"Bt_Zugzeit_2Min", Naming::FromLabel, "Label42"},
@@ -114,6 +140,90 @@ constexpr NameRow kNames[] = {
 // What a label that shows a value stands for; read by its accessible interface when asked.
 constexpr const char kShowsProperty[] = "accessibleShows";
 
+// Controls that lie below the take-back panel's edge and are never seen: they hold the records
+// behind the history lines. Nothing of them is offered, whatever the panel's size.
+bool neverOffered(const QObject* o) {
+  const QString& name = o->objectName();
+  return name == QLatin1String("Ed_Rue") || name == QLatin1String("ListBx");
+}
+
+// Whether a screen reader meets a child widget: not parked or hidden, not one of the controls
+// above, and at least partly inside its parent's area.
+bool offered(const QWidget* w) {
+  return !w->isWindow() && !w->isHidden() && !neverOffered(w) && !w->inherits("QFocusFrame") &&
+         w->geometry().intersects(w->parentWidget()->rect());
+}
+
+// The panels and the window offer the children that are seen, and nothing else: Qt would offer
+// every child and call one lying beside its parent's edge showing. The window adds its
+// announcer (announcements.h) at the end.
+class ContainerAccessible final : public QAccessibleWidget {
+ public:
+  ContainerAccessible(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+
+  int childCount() const override { return int(children().size()); }
+
+  QAccessibleInterface* child(int index) const override {
+    const QList<QObject*> list = children();
+    if (index < 0 || index >= list.size()) return nullptr;
+    return QAccessible::queryAccessibleInterface(list.at(index));
+  }
+
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child ? int(children().indexOf(child->object())) : -1;
+  }
+
+ private:
+  QList<QObject*> children() const {
+    QList<QObject*> list;
+    for (QObject* o : widget()->children()) {
+      const auto* w = qobject_cast<const QWidget*>(o);
+      if (w && offered(w)) list.append(o);
+    }
+    if (widget()->isWindow()) list.append(announcersOf(widget()));
+    return list;
+  }
+};
+
+// Parts of the window that a screen reader never meets. They raise no events either: an
+// interface without text gives the bridge nothing to send when their text changes.
+class NotOfferedAccessible final : public QAccessibleWidget {
+ public:
+  explicit NotOfferedAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::NoRole) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.invisible = true;
+    return s;
+  }
+  int childCount() const override { return 0; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+};
+
+// A memo shows text to be read, never to be edited: the warnings of the clock face. Read as
+// its text on one line, or by its name where it has one.
+class MemoAccessible final : public QAccessibleWidget {
+ public:
+  explicit MemoAccessible(QPlainTextEdit* memo)
+      : QAccessibleWidget(memo, QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+    if (!widget()->accessibleName().isEmpty()) return widget()->accessibleName();
+    return static_cast<const QPlainTextEdit*>(widget())->toPlainText().simplified();
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.editable = false;
+    s.readOnly = true;
+    s.focusable = false;
+    return s;
+  }
+  int childCount() const override { return 0; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+};
+
 // Every label of the clock: a label that shows a value is read as what it shows and its
 // current text, any other as its text. Computed when asked, so that a changing time costs
 // nothing while no screen reader listens; QLabel itself announces each change of its text.
@@ -135,12 +245,19 @@ class ClockLabelAccessible final : public QAccessibleWidget {
 };
 
 QAccessibleInterface* clockAccessibleFactory(const QString& className, QObject* object) {
+  if (QAccessibleInterface* announcer = announcementAccessible(object)) return announcer;
   auto* w = qobject_cast<QWidget*>(object);
   if (!w) return nullptr;
-  if (className == QLatin1String("TForm2")) return new QAccessibleWidget(w, QAccessible::Window);
-  if (className == QLatin1String("TPanel")) return new QAccessibleWidget(w, QAccessible::Grouping);
+  if (className == QLatin1String("TForm2")) return new ContainerAccessible(w, QAccessible::Window);
+  if (className == QLatin1String("TPanel"))
+    return new ContainerAccessible(w, QAccessible::Grouping);
   if (className == QLatin1String("TLabel"))
     return new ClockLabelAccessible(static_cast<QLabel*>(w));
+  if (className == QLatin1String("TMemo"))
+    return new MemoAccessible(static_cast<QPlainTextEdit*>(w));
+  if ((className == QLatin1String("TEdit") || className == QLatin1String("TListBox")) &&
+      neverOffered(w))
+    return new NotOfferedAccessible(w);
   return nullptr;
 }
 

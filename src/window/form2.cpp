@@ -19,6 +19,7 @@
 #include "toolkit/panel.h"
 #include "toolkit/timer.h"
 #include "window/accessibility.h"
+#include "window/announcements.h"
 #include "window/composition.h"
 #include "window/unit_Schach2.h"
 
@@ -40,6 +41,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), Spielstand_(std::make_unique<
   Ed_Rue->setEchoMode(QLineEdit::NoEcho);
   bindHandlers();
   nameForScreenReaders(byName);
+  makeAnnouncers(this);
   qApp->installEventFilter(this);
   connect(qApp, &QGuiApplication::focusWindowChanged, this, &TForm2::onFocusWindowChanged);
 }
