@@ -124,7 +124,11 @@ void TForm2::Zeiten_inString_zur_Laufzeit_Auswerten_Anzeigen() {
       setColor(l, kAlarmColor);
     Lb_Spielphaseanzeige->setText(QStringLiteral("Alle Spielphasen sind durchlaufen!"));
   }
-  announcePhase(Lb_Spielphaseanzeige, s.Spielphase);
+  // A later phase is news; an earlier one (a new game, a take-back) is only remembered.
+  if (s.Spielphase != announcedPhase_) {
+    if (s.Spielphase > announcedPhase_) announcePhase(Lb_Spielphaseanzeige, s.Spielphase);
+    announcedPhase_ = s.Spielphase;
+  }
 }
 
 // The side panels of a player whose time is used up turn red, once Black has moved.

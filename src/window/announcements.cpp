@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <iterator>
 
+#include "engine/phase.h"
+
 namespace {
 
 // Holds a notice and the control it is about. A plain object, not a widget: it takes no place
@@ -40,7 +42,6 @@ class Announcers final : public QObject {
 
   Announcer* ring[4] = {};
   std::size_t turn = 0;
-  int phase = 1;  // a game starts in phase 1; that is no news
 };
 
 Announcers* announcersFor(const QWidget* w) {
@@ -111,13 +112,8 @@ void announce(QWidget* about, const QString& text) {
 }
 
 void announcePhase(QWidget* about, int phase) {
-  Announcers* announcers = announcersFor(about);
-  if (!announcers || phase == announcers->phase) return;
-  const bool later = phase > announcers->phase;
-  announcers->phase = phase;
-  if (!later) return;
-  announce(about, phase >= 4 ? QStringLiteral("Alle Spielphasen sind durchlaufen!")
-                             : QStringLiteral("Spielphase %1 beginnt").arg(phase));
+  announce(about, phase >= kAllPhasesDone ? QStringLiteral("Alle Spielphasen sind durchlaufen!")
+                                          : QStringLiteral("Spielphase %1 beginnt").arg(phase));
 }
 
 QList<QObject*> announcersOf(const QWidget* window) {

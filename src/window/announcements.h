@@ -20,8 +20,7 @@ void makeAnnouncers(QWidget* window);
 // Announces `text`, placed where `about` lies (the control that shows what the notice says).
 void announce(QWidget* about, const QString& text);
 
-// Announces a later game phase than the last one announced; an earlier one (a new game, a
-// take-back) is only remembered.
+// Announces that the game has reached `phase` (kAllPhasesDone: every phase is played).
 void announcePhase(QWidget* about, int phase);
 
 // The announcers of `window`, if it has them.

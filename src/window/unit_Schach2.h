@@ -199,5 +199,6 @@ class TForm2 final : public QWidget {
 
   std::unique_ptr<Spielstand> Spielstand_;
   bool activatedOnce_ = false;
+  int announcedPhase_ = 1;  // the game phase screen readers were last told of; a game starts in 1
   QPointer<QWindow> lastOtherFocusWindow_;
 };
