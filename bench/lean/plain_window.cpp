@@ -56,18 +56,6 @@ QWidget* makeWidget(const ComponentRow& row, QWidget* parent) {
   return nullptr;
 }
 
-QFont fontOf(const RowFont& r, QFont f) {
-  if (r.px > 0) f.setPixelSize(r.px);
-  f.setBold(r.style & fsBold);
-  f.setItalic(r.style & fsItalic);
-  f.setUnderline(r.style & fsUnderline);
-  if (r.style & fsFixedPitch) {
-    f.setFamily(QStringLiteral("Monospace"));
-    f.setStyleHint(QFont::TypeWriter);
-  }
-  return f;
-}
-
 // Background and text colours through the palette, as plain widgets take them.
 void paint(QWidget* w, TColor background, TColor textColor) {
   QPalette p = w->palette();
@@ -129,7 +117,7 @@ PlainWindow::PlainWindow(QWidget* parent) : QWidget(parent) {
   for (const ComponentRow& row : kForm2Rows) {
     QWidget* w = makeWidget(row, byName_.value(text(row.parent)));
     byName_.insert(text(row.name), w);
-    w->setFont(fontOf(row.font, w->font()));
+    w->setFont(rowFont(w->font(), row.font));
     paint(w, row.color, row.font.color);
     w->move(row.left, row.top);
     if (row.width > 0)

@@ -15,6 +15,20 @@
 #include "toolkit/panel.h"
 #include "toolkit/timer.h"
 
+QFont rowFont(const QFont& inherited, const RowFont& wanted) {
+  QFont f = inherited;
+  if (wanted.px > 0) f.setPixelSize(wanted.px);
+  f.setBold(wanted.style & fsBold);
+  f.setItalic(wanted.style & fsItalic);
+  f.setUnderline(wanted.style & fsUnderline);
+  if (wanted.style & fsFixedPitch) {
+    f.setFamily(QStringLiteral("Monospace"));
+    f.setStyleHint(QFont::TypeWriter);
+    f.setFixedPitch(true);
+  }
+  return f;
+}
+
 namespace {
 QString text(const char* s) {
   return QString::fromUtf8(s ? s : "");
@@ -61,16 +75,7 @@ QFont sharedFont(SharedFonts& fonts, const QFont& inherited, const RowFont& want
   const FontWish key{inherited, wanted.px, wanted.style};
   const auto it = fonts.constFind(key);
   if (it != fonts.cend()) return *it;
-  QFont f = inherited;
-  if (wanted.px > 0) f.setPixelSize(wanted.px);
-  f.setBold(wanted.style & fsBold);
-  f.setItalic(wanted.style & fsItalic);
-  f.setUnderline(wanted.style & fsUnderline);
-  if (wanted.style & fsFixedPitch) {
-    f.setFamily(QStringLiteral("Monospace"));
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-  }
+  const QFont f = rowFont(inherited, wanted);
   fonts.insert(key, f);
   return f;
 }

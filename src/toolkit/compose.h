@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
 #include <QHash>
 #include <QString>
 #include <span>
@@ -22,6 +23,9 @@ struct RowFont {
   int px = 0;             // pixel height; 0: the default height
   unsigned style = 0;     // FontStyle bits
 };
+
+// The font a row asks for, made from the font its widget inherits.
+QFont rowFont(const QFont& inherited, const RowFont& wanted);
 
 enum RowFlag : unsigned {
   NoTabStop = 1,  // left out of Tab traversal
