@@ -12,8 +12,8 @@
 #include <limits>
 
 #include "check.h"
-#include "history/move_record.h"
-#include "settings/time_text.h"
+#include "core/move_record.h"
+#include "core/time_text.h"
 
 namespace {
 bool fieldHolds(std::int32_t v, int width) {

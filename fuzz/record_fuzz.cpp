@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "check.h"
-#include "history/move_record.h"
-#include "toolkit/convert.h"
+#include "core/convert.h"
+#include "core/move_record.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));

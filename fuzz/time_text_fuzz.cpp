@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "check.h"
-#include "settings/time_text.h"
-#include "toolkit/convert.h"
+#include "core/convert.h"
+#include "core/time_text.h"
 
 namespace {
 bool isTimeText(const QString& t) {

@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "history/move_record.h"
+#include "core/move_record.h"
 #include "support/clock_fixture.h"
 
 // The window's keys and mouse, through real key and mouse events.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstdint>
 
-#include "history/move_record.h"
+#include "core/move_record.h"
 #include "support/clock_fixture.h"
 
 // A long game at the fastest test speed, with phases, increments, carry-over, a Bronstein

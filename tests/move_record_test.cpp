@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "history/move_record.h"
+#include "core/convert.h"
+#include "core/move_record.h"
 #include "support/clock_fixture.h"
 #include "support/records.h"
-#include "toolkit/convert.h"
 
 // --- reading a record into the running clock ---------------------------------------------------
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "history/move_record.h"
+#include "core/move_record.h"
 #include "support/clock_fixture.h"
 #include "toolkit/colors.h"
 

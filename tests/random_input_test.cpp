@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "history/move_record.h"
+#include "core/convert.h"
+#include "core/move_record.h"
 #include "support/clock_fixture.h"
 #include "support/surface.h"
-#include "toolkit/convert.h"
 
 // Thousands of random user actions on the real window: keys of the key table and ordinary
 // letters, clicks on whatever a mouse can reach, texts pasted into the settings fields, ticks

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "history/move_record.h"
+#include "core/move_record.h"
 #include "support/clock_fixture.h"
 
 // A record at the edge of the 32-bit range, taken back in the running clock.

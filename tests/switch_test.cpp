@@ -2,7 +2,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "history/move_record.h"
+#include "core/move_record.h"
 #include "support/clock_fixture.h"
 #include "toolkit/colors.h"
 

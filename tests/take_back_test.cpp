@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QListWidgetItem>
 
-#include "history/move_record.h"
+#include "core/move_record.h"
 #include "support/clock_fixture.h"
 #include "toolkit/colors.h"
 

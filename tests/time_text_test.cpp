@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/convert.h"
 #include "support/clock_fixture.h"
-#include "toolkit/convert.h"
 
 namespace {
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();

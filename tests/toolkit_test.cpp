@@ -13,12 +13,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core/convert.h"
 #include "support/clock_fixture.h"
 #include "toolkit/boxes.h"
 #include "toolkit/button.h"
 #include "toolkit/colors.h"
 #include "toolkit/compose.h"
-#include "toolkit/convert.h"
 #include "toolkit/edit.h"
 #include "toolkit/keys.h"
 #include "toolkit/label.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/int32.h"
+#include "core/int32.h"
 #include "toolkit/boxes.h"
 #include "toolkit/button.h"
 #include "toolkit/edit.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/preset.h"
+#include "core/preset.h"
 
 #include "settings/settings_fields.h"
 #include "toolkit/button.h"

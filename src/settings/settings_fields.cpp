@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/settings_fields.h"
 
+#include "core/convert.h"
 #include "toolkit/button.h"
 #include "toolkit/colors.h"
-#include "toolkit/convert.h"
 #include "toolkit/edit.h"
 #include "window/unit_Schach2.h"
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/spielstand.h"
-#include "settings/settings_table.h"
+#include "core/settings_table.h"
+#include "core/spielstand.h"
 #include "toolkit/colors.h"
 
 class TEdit;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/time_text.h"
+#include "core/time_text.h"
 #include "toolkit/boxes.h"
 #include "window/unit_Schach2.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "testaids/unit_test.h"
 
-#include "history/move_record.h"
-#include "settings/time_text.h"
+#include "core/move_record.h"
+#include "core/time_text.h"
 #include "testaids/composition_form1.h"
 #include "toolkit/compose.h"
 

@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "toolkit/convert.h"
+#include "core/convert.h"
 
 namespace {
 int askYesNo(QWidget* parent, const QString& caption, const QString& text, const char* name) {

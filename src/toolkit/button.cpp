@@ -4,7 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
-#include "toolkit/convert.h"
+#include "core/convert.h"
 
 TButton::TButton(QWidget* parent) : QPushButton(parent) {
   setAutoDefault(false);

@@ -4,7 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
-#include "toolkit/convert.h"
+#include "core/convert.h"
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
 

@@ -4,9 +4,9 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include "core/convert.h"
 #include "toolkit/button.h"
 #include "toolkit/check_box.h"
-#include "toolkit/convert.h"
 #include "toolkit/edit.h"
 #include "toolkit/label.h"
 #include "toolkit/list_box.h"

@@ -6,8 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "core/convert.h"
 #include "toolkit/colors.h"
-#include "toolkit/convert.h"
 #include "toolkit/digit_shape.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <iterator>
 
-#include "engine/phase.h"
+#include "core/phase.h"
 
 namespace {
 

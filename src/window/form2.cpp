@@ -7,10 +7,10 @@
 #include <QPainter>
 #include <QWindow>
 
+#include "core/convert.h"
 #include "desktop/screen_awake.h"
 #include "toolkit/button.h"
 #include "toolkit/check_box.h"
-#include "toolkit/convert.h"
 #include "toolkit/edit.h"
 #include "toolkit/handlers.h"
 #include "toolkit/label.h"

@@ -6,9 +6,9 @@
 #include <QWidget>
 #include <memory>
 
-#include "engine/spielstand.h"
-#include "settings/preset.h"
-#include "settings/settings_table.h"
+#include "core/preset.h"
+#include "core/settings_table.h"
+#include "core/spielstand.h"
 #include "toolkit/colors.h"
 #include "toolkit/keys.h"
 #include "window/form2_components.h"

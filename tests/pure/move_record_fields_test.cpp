@@ -3,10 +3,10 @@
 
 #include <limits>
 
-#include "history/move_record.h"
+#include "core/convert.h"
+#include "core/move_record.h"
 #include "support/print.h"
 #include "support/records.h"
-#include "toolkit/convert.h"
 
 namespace {
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();

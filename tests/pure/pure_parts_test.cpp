@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/int32.h"
-#include "engine/phase.h"
-#include "engine/spielstand.h"
-#include "settings/time_text.h"
+#include "core/int32.h"
+#include "core/phase.h"
+#include "core/spielstand.h"
+#include "core/time_text.h"
 #include "support/print.h"
 
 // The pure parts of the clock, called as functions without a window.

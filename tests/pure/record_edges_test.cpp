@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "history/move_record.h"
+#include "core/convert.h"
+#include "core/move_record.h"
 #include "support/print.h"
-#include "toolkit/convert.h"
 
 // Records at the edge of the 32-bit range: what the clock writes always reads back.
 

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "history/move_record.h"
+#include "core/move_record.h"
 
 // The record of the first press of a default game, as text and as values.
 inline const QString kFirstRecord = QStringLiteral(

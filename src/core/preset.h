@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "settings/settings_table.h"
+#include "core/settings_table.h"
 
 // A ready-made time control as the texts it writes into the settings fields, in the order of
 // their chain, and the two carry-over boxes. A complete one then has the settings read;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "history/move_record.h"
+#include "core/move_record.h"
 
 #include <limits>
 
-#include "toolkit/convert.h"
+#include "core/convert.h"
 
 namespace {
 constexpr int kCounterWidth = 5;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/convert.h"
+#include "core/convert.h"
 
 EConvertError::EConvertError(QString text)
     : message_(QStringLiteral("\"%1\" is an invalid integer").arg(text)),

@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "engine/spielstand.h"
+#include "core/spielstand.h"
 
 // A number right-aligned in a field of `width` characters, filled on the left with `fill`;
 // a longer text keeps only its last `width` characters.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/phase.h"
+#include "core/phase.h"
 
-#include "engine/int32.h"
-#include "engine/spielstand.h"
+#include "core/int32.h"
+#include "core/spielstand.h"
 
 namespace {
 constexpr std::int32_t kAfterLastPhase = 999;

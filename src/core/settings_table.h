@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <iterator>
 
-#include "engine/spielstand.h"
+#include "core/spielstand.h"
 
 // The twelve settings fields in the order of their arrow-key chain: the edit, its kind, the
 // setting it feeds and its idle colour. The only list of them; everything else loops over it.

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/time_text.h"
+#include "core/time_text.h"
 
 #include <cstdlib>
 #include <limits>
 
-#include "toolkit/convert.h"
+#include "core/convert.h"
 
 QString secondsToTimeText(std::int32_t seconds) {
   // Division truncates toward zero; the sign is written once, in front.
