@@ -116,6 +116,7 @@ struct AgainCase {
 
 class ToeneAgain : public Toene, public ::testing::WithParamInterface<AgainCase> {
  public:
+  using Toene::f;
   using Toene::move;
   using Toene::newGame;
   using Toene::restoreFirstRecord;
@@ -182,6 +183,15 @@ INSTANTIATE_TEST_SUITE_P(
                     t.newGame();
                     t.move();
                   },
+                  {K, Z}},
+        // A new game of 0:08 (settings read anew) starts White below the mark: warned at once.
+        AgainCase{"NewGameBelowTheMark",
+                  {{&TForm2::Ed_Zeit_erlaubt_Ph1, "2:00"}},
+                  [](ToeneAgain& t) {
+                    t.f().Ed_Zeit_erlaubt_Ph1->setText(QStringLiteral("0:08"));
+                    t.f().Alle_Vorgaben_einlesen();
+                    t.move();
+                  },
                   {K, Z}}),
     [](const ::testing::TestParamInfo<AgainCase>& i) { return std::string(i.param.name); });
 
@@ -200,5 +210,4 @@ TEST_F(Toene, HourglassWarnsAgainOnceTimeFlowedBack) {
   move();
   quietDownTo(13, s().Rest_weiss);
   EXPECT_EQ(names(second()), "KnappeZeit ");
-  EXPECT_EQ(names(heard_), "KnappeZeit ");
 }

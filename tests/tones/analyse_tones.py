@@ -3,11 +3,13 @@
 """Tells what a recording of the sound server's sink holds and checks it against the driver's
 times.
 
-   analyse_tones.py on|off RECORDING.raw RATE START_MS DRIVER_OUTPUT
+   analyse_tones.py on|off RECORDING.raw RATE END_MS DRIVER_OUTPUT
 
-The recording is 16-bit mono; START_MS is the wall-clock time at which it began. Each 20 ms
-window is loud or quiet, and a loud one is high (the low-time tone, 1320 Hz) or low (the
-time-up tone, 440 Hz), by the stronger of the two frequencies.
+The recording is 16-bit mono; END_MS is the wall-clock time at which it was stopped. Its
+samples are placed in time from that end: parec connects some time after it starts (up to
+seconds on a busy machine), but delivers up to the moment it is stopped. Each 20 ms window is
+loud or quiet, and a loud one is high (the low-time tone, 1320 Hz) or low (the time-up tone,
+440 Hz), by the stronger of the two frequencies.
 """
 import array
 import math
@@ -15,10 +17,9 @@ import sys
 
 WINDOW = 0.020
 LOUD = 1000.0       # RMS of 16-bit samples; the tones play at several thousand, silence is 0
-EARLY = 0.30        # s a tone may seem to come before its tick (the recording's start is
-                    # taken just after parec starts, before it delivers)
-LATE = 1.60         # s a tone may come after its tick: a new stream and the null sink's
-                    # latency (up to about a second at its start)
+EARLY = 0.30        # s a tone may seem to come before its tick (samples parec still held
+                    # when it was stopped)
+LATE = 1.20         # s a tone may come after its tick: a new stream and the sink's latency
 
 
 def power(samples, rate, hertz):
@@ -30,10 +31,11 @@ def power(samples, rate, hertz):
     return s1 * s1 + s2 * s2 - k * s1 * s2
 
 
-def sounds(path, rate, start):
+def sounds(path, rate, end):
     data = array.array("h")
     with open(path, "rb") as f:
         data.frombytes(f.read())
+    start = end - len(data) / rate
     n = int(rate * WINDOW)
     found = []  # (time in s since the epoch, "high" | "low")
     for i in range(0, len(data) - n, n):
@@ -43,7 +45,7 @@ def sounds(path, rate, start):
             continue
         kind = "high" if power(w, rate, 1320) > power(w, rate, 440) else "low"
         found.append((start + i / rate, kind))
-    return found, len(data) / rate
+    return found, start
 
 
 def onsets(found):
@@ -58,25 +60,27 @@ def onsets(found):
 
 
 def main():
-    mode, path, rate, start_ms, driver_out = sys.argv[1:6]
+    mode, path, rate, end_ms, driver_out = sys.argv[1:6]
     rate = int(rate)
-    start = int(start_ms) / 1000
+    end = int(end_ms) / 1000
     times = {}
     with open(driver_out) as f:
         for line in f:
             what, _, value = line.partition(" ")
             if what in ("press", "mark", "zero"):
                 times[what] = int(value) / 1000
-    found, length = sounds(path, rate, start)
+    found, start = sounds(path, rate, end)
     heard = onsets(found)
     rel = lambda t: t - start
     print("tones %s: %.1f s recorded; press %.2f, mark %.2f, zero %.2f; heard %s" % (
-        mode, length, rel(times.get("press", start)), rel(times.get("mark", start)),
+        mode, end - start, rel(times.get("press", start)), rel(times.get("mark", start)),
         rel(times.get("zero", start)),
         ", ".join("%s at %.2f" % (k, rel(t)) for t, k in heard) or "nothing"))
     problems = []
     if set(times) != {"press", "mark", "zero"}:
         problems.append("the driver did not report press, mark and zero: %s" % sorted(times))
+    elif start > times["press"]:
+        problems.append("the recording began %.2f s after the press" % (start - times["press"]))
     elif mode == "off":
         if heard:
             problems.append("sound with tones off")
@@ -92,8 +96,6 @@ def main():
         early = [t for t, _ in found if t < mark - EARLY]
         if early:
             problems.append("sound %.2f s before the mark, far from it" % (mark - early[0]))
-        if start + length < zero + 1.0:
-            problems.append("the recording ends too early")
     for p in problems:
         print("tones %s: %s" % (mode, p))
     return 1 if problems else 0

@@ -70,10 +70,9 @@ fi
 # Runs the driver with tones $1 while the sink's monitor is recorded.
 record() {
   local mode=$1 rec_pid
-  parec -d zugwacht_null.monitor --format=s16le --rate=$rate --channels=1 --raw \
+  parec -d zugwacht_null.monitor --format=s16le --rate=$rate --channels=1 --raw --latency-msec=20 \
     >"$work/$mode.raw" 2>"$work/parec-$mode.log" &
   rec_pid=$!
-  date +%s%3N >"$work/$mode.start"
   sleep 0.5
   if ! timeout 60 "$driver" "$mode" >"$work/$mode.txt" 2>"$work/driver-$mode.log"; then
     cat "$work/driver-$mode.log" >&2
@@ -81,16 +80,29 @@ record() {
   fi
   sleep 0.3
   kill "$rec_pid"
+  date +%s%3N >"$work/$mode.end"
   wait "$rec_pid" 2>/dev/null || true
 }
 
 for mode in on off; do
   echo "tones: the clock runs past the mark and zero with tones $mode, the sink recorded"
   record "$mode"
-  python3 "$here/analyse_tones.py" "$mode" "$work/$mode.raw" "$rate" "$(cat "$work/$mode.start")" \
+  python3 "$here/analyse_tones.py" "$mode" "$work/$mode.raw" "$rate" "$(cat "$work/$mode.end")" \
     "$work/$mode.txt" || fail "what was heard with tones $mode"
 done
 grep -qx 'multimedia loaded' "$work/on.txt" || fail "tones on did not load Qt Multimedia"
+
+# No sound server: the tones are silent, the clock keeps its pace (the 20 clock seconds from the
+# mark to zero take 2 s of real time, not more than 3) and the program ends normally.
+echo "tones: tones on without a sound server"
+if PULSE_SERVER=unix:$work/no-server timeout 60 "$driver" on >"$work/none.txt" 2>"$work/driver-none.log"; then
+  awk '$1 == "mark" {m = $2} $1 == "zero" {z = $2}
+       END {if (!m || !z || z - m > 3000) {print "mark to zero: " (z - m) " ms"; exit 1}}' \
+    "$work/none.txt" || fail "without a sound server the clock did not keep its pace"
+else
+  cat "$work/driver-none.log" >&2
+  fail "the driver with tones on and no sound server failed"
+fi
 grep -qx 'multimedia not-loaded' "$work/off.txt" || fail "tones off loaded Qt Multimedia"
 
 if ((failures)); then
