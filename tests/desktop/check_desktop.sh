@@ -43,7 +43,7 @@ for f in "${expected[@]}"; do
   [[ -s $work/prefix/$f ]] || fail "not installed: $f"
 done
 # The tones' module, in the library folder of the prefix (lib/ or lib/<multiarch>/).
-[[ -n $(find "$work/prefix" -path '*/lib*/zugwacht/libzugwacht_tones.so') ]] ||
+[[ -n $(find "$work/prefix" -path '*/lib*/zugwacht/modules/libzugwacht_tones.so') ]] ||
   fail "not installed: the tones' module libzugwacht_tones.so"
 (cd "$work/prefix" && find . -type f | sed 's|^\./||' | sort) >"$work/installed.txt"
 
@@ -93,6 +93,10 @@ if [[ -f ${deb[0]} ]]; then
     lintian --fail-on none --suppress-tags malformed-contact "${deb[0]}" >"$work/lintian.txt" 2>&1 || true
     if grep '^E:' "$work/lintian.txt"; then
       fail "lintian reports errors"
+    fi
+    # The tones' module is private to the program: no ldconfig in the package's scripts.
+    if grep 'maintscript-calls-ldconfig' "$work/lintian.txt"; then
+      fail "the package's scripts call ldconfig"
     fi
   fi
 else
