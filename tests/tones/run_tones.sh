@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Tones heard through a real sound server: starts PulseAudio with a null sink in a private
-# runtime folder, records the sink's monitor with parec while the real window's clock runs
-# (tone_driver: 3:20 at 100 ms a second, the low-time mark 18 s and zero 20 s after the press) with tones on and with tones
-# off, the driver placed beside the program in an installed tree (cmake --install), so that it
-# finds the tones' module where the installed program does, and checks the recordings (analyse_tones.py): with tones on the low-time tone is heard
-# when the mark is crossed and the time-up tone at zero, nothing while the time is far from the
-# mark; with tones off nothing at all, and Qt Multimedia is not loaded. The program itself does
-# not link Qt Multimedia.
+# runtime folder and records the sink's monitor with parec while the real window's clock runs
+# (tone_driver: 3:20 at 100 ms a second; the low-time mark 18 s and zero 20 s after the press),
+# with tones on and with tones off. The driver is placed beside the program in an installed
+# tree (cmake --install), so that it finds the tones' module where the installed program does.
+# The recordings (analyse_tones.py): with tones on the low-time tone is heard when the mark is
+# crossed and the time-up tone at zero, nothing while the time is far from the mark; with tones
+# off nothing at all, and Qt Multimedia is not loaded. Without a sound server the clock keeps
+# its pace. The program itself does not link Qt Multimedia.
 #
 #   tests/tones/run_tones.sh TONE_DRIVER PROGRAM
 set -euo pipefail
