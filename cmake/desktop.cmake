@@ -38,6 +38,8 @@ add_dependencies(zugwacht zugwacht_docs)  # a build of the program alone install
 # A game's program lives in games/ (Debian's policy for the section "games"); Debian's PATH
 # holds /usr/games and /usr/local/games.
 install(TARGETS zugwacht RUNTIME DESTINATION games)
+# The tones' module, in the package's own library folder (the program finds it from games/).
+install(TARGETS zugwacht_tones LIBRARY DESTINATION ${ZUGWACHT_TONES_INSTALL_DIR})
 install(FILES data/${ZUGWACHT_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/data/${ZUGWACHT_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -50,17 +50,20 @@ repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Compiler and build tools; Qt 6 Widgets with its X11 platform plugin (libqt6gui6 brings the
 # xcb and xkbcommon libraries it loads), the OpenGL headers that Qt's CMake files look for and
-# Qt's German texts; the fonts (fonts-noto-mono is the "Monospace" of the reference images).
+# Qt's German texts; the fonts (fonts-noto-mono is the "Monospace" of the reference images);
+# Qt Multimedia for the tones' module (its library package brings the PulseAudio client).
 packages=(
   build-essential cmake ninja-build
   qt6-base-dev qt6-qpa-plugins libgl-dev qt6-translations-l10n fonts-dejavu-core fonts-liberation2
   fonts-noto-mono
+  qt6-multimedia-dev libqt6multimedia6
 )
 # The test frameworks; the X server and tools of the end-to-end test; a window manager and what
 # the first-frame test watches the X server with; a Wayland compositor and Qt's Wayland platform;
 # a private session bus for the screen saver's test; the accessibility bus and the Python
 # reader of the screen-reader test; the checkers of the desktop files and what
-# builds, reads and checks the Debian package.
+# builds, reads and checks the Debian package; the sound server and its recorder of the tones'
+# test.
 [[ $tests == ON ]] && packages+=(
   libgtest-dev
   xvfb xauth xdotool x11-utils imagemagick
@@ -68,6 +71,7 @@ packages=(
   weston qt6-wayland
   dbus-daemon dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev file lintian
+  pulseaudio pulseaudio-utils
 )
 [[ $bench == ON ]] && packages+=(libbenchmark-dev)
 [[ $package == ON ]] && packages+=(dpkg-dev file)

@@ -41,6 +41,7 @@ void TForm2::Voreinstellungsparameter_zu_Spielbeginn_zeigen_und_zuweisen() {
   s.Am_Zug = s.Spieldauer = s.Gesamt_weiss = s.Gesamt_schwarz = 0;
   s.Zugzeit_weiss = s.Zugzeit_schwarz = 0;
   s.Zugnummer = s.Zuege_weiss = s.Zuege_schwarz = 0;
+  lowTimeTold_ = {};  // a new game warns both sides afresh
   for (TLabel* l : {Lb_Zuege_weiss, Lb_Zuege_schwarz, Lb_Zuege_gross})
     l->setText(QStringLiteral("0"));
   for (TLabel* l :

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "core/low_time.h"
 #include "core/preset.h"
 #include "core/settings_table.h"
 #include "core/spielstand.h"
@@ -99,6 +100,10 @@ class TForm2 final : public QWidget {
   void Farbwarnung_anzeigen();
   void Kleine_rote_Einzelzugwarnung();
 
+  // --- tones at low time and at the flag (engine/tones.cpp) ---
+  // Off by default; switched on, a tick may sound a tone and Qt Multimedia is loaded.
+  void setToene(bool on);
+
   // --- pause (engine/pause.cpp) ---
   void Bt_PauseClick();
   void Pause_Beginn();
@@ -186,6 +191,7 @@ class TForm2 final : public QWidget {
   void startClocks();
   void showSideToMove(std::int32_t side);
   void showMoveCounters();
+  void Toene_zum_Takt(std::int32_t restWeissVorher, std::int32_t restSchwarzVorher);
 
   // Shared bodies of the settings fields' handlers, by place in the arrow-key chain.
   int fieldIndex(const TEdit* edit) const;
@@ -199,6 +205,8 @@ class TForm2 final : public QWidget {
 
   std::unique_ptr<Spielstand> Spielstand_;
   bool activatedOnce_ = false;
+  bool toene_ = false;
+  LowTimeTold lowTimeTold_;
   int announcedPhase_ = 1;  // the game phase screen readers were last told of; a game starts in 1
   QPointer<QWindow> lastOtherFocusWindow_;
 };

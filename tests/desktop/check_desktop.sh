@@ -42,6 +42,9 @@ cmake --install "$build" --prefix "$work/prefix" >"$work/install.log"
 for f in "${expected[@]}"; do
   [[ -s $work/prefix/$f ]] || fail "not installed: $f"
 done
+# The tones' module, in the library folder of the prefix (lib/ or lib/<multiarch>/).
+[[ -n $(find "$work/prefix" -path '*/lib*/zugwacht/modules/libzugwacht_tones.so') ]] ||
+  fail "not installed: the tones' module libzugwacht_tones.so"
 (cd "$work/prefix" && find . -type f | sed 's|^\./||' | sort) >"$work/installed.txt"
 
 echo "desktop: the manual page, the copyright file, no placeholder addresses"
@@ -76,7 +79,8 @@ if [[ -f ${deb[0]} ]]; then
   diff -u "$work/installed.txt" "$work/packaged.txt" || fail "the package holds other files than the install"
   [[ $(dpkg-deb -f "${deb[0]}" Section) == games ]] || fail "package section"
   depends=$(dpkg-deb -f "${deb[0]}" Depends)
-  for p in qt6-qpa-plugins fonts-liberation2 qt6-translations-l10n libqt6widgets6 libqt6dbus6; do
+  for p in qt6-qpa-plugins fonts-liberation2 qt6-translations-l10n libqt6widgets6 libqt6dbus6 \
+    libqt6multimedia6; do
     [[ $depends == *"$p"* ]] || fail "the package does not depend on $p"
   done
   [[ $(dpkg-deb -f "${deb[0]}" Recommends) == *qt6-wayland* ]] ||
@@ -89,6 +93,10 @@ if [[ -f ${deb[0]} ]]; then
     lintian --fail-on none --suppress-tags malformed-contact "${deb[0]}" >"$work/lintian.txt" 2>&1 || true
     if grep '^E:' "$work/lintian.txt"; then
       fail "lintian reports errors"
+    fi
+    # The tones' module is private to the program: no ldconfig in the package's scripts.
+    if grep 'maintscript-calls-ldconfig' "$work/lintian.txt"; then
+      fail "the package's scripts call ldconfig"
     fi
   fi
 else

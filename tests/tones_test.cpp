@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QFile>
+#include <QListWidgetItem>
+#include <functional>
+#include <vector>
+
+#include "desktop/tones.h"
+#include "support/clock_fixture.h"
+
+namespace {
+constexpr Tone K = Tone::KnappeZeit;
+constexpr Tone Z = Tone::Zeitablauf;
+
+std::string names(const std::vector<Tone>& tones) {
+  std::string out;
+  for (Tone t : tones)
+    out += t == K ? "KnappeZeit " : "Zeitablauf ";
+  return out;
+}
+
+// Whether Qt Multimedia is mapped into this process.
+bool multimediaLoaded() {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  EXPECT_TRUE(maps.open(QIODevice::ReadOnly));
+  return maps.readAll().contains("libQt6Multimedia");
+}
+}  // namespace
+
+// Tones at low time and at the flag, as the clock asks the desktop for them: the tones go to a
+// recording player instead of the sound server.
+class Toene : public ClockTest {
+ protected:
+  void SetUp() override {
+    ClockTest::SetUp();
+    Tones::setPlayer([this](Tone t) { heard_.push_back(t); });
+  }
+  void TearDown() override {
+    Tones::setPlayer({});
+    ClockTest::TearDown();
+  }
+  // One clock second of the side to move, and what it sounded.
+  std::vector<Tone> second() {
+    heard_.clear();
+    think(1);
+    return heard_;
+  }
+  // Seconds of the side to move until its remaining time is REST; fails on any tone heard.
+  void quietDownTo(std::int32_t rest, std::int32_t& side) {
+    while (side > rest)
+      ASSERT_EQ(names(second()), "") << "remaining time " << side;
+  }
+  void newGame() {
+    BoxAnswers answers({QMessageBox::Yes});
+    key(Qt::Key_N);
+    ASSERT_EQ(answers.seen(), 1);
+    windowManagerReturnsFocus();
+  }
+  void restoreFirstRecord() {
+    key(Qt::Key_R);
+    QListWidgetItem* first = f().ListBo->item(0);
+    ASSERT_NE(first, nullptr);
+    click(f().ListBo->viewport(), f().ListBo->visualItemRect(first).center());
+    BoxAnswers answers({QMessageBox::Ok});
+    click(f().Bt_Spiel_zuruecksetzen);
+    windowManagerReturnsFocus();
+  }
+
+  std::vector<Tone> heard_;
+};
+
+// 2:00 for the game: the mark is 12 seconds. The low-time tone sounds on the tick that brings
+// White to 12, once; the time-up tone on the tick that reaches zero; nothing while the time
+// goes on into negative values, on a press, on a pause, or for the side whose clock stands.
+TEST_F(Toene, LowTimeOnceAtTheMarkAndTimeUpAtZero) {
+  settings({{f().Ed_Zeit_erlaubt_Ph1, "2:00"}});
+  f().setToene(true);
+  move();
+  quietDownTo(13, s().Rest_weiss);
+  EXPECT_EQ(names(second()), "KnappeZeit ");
+  EXPECT_EQ(s().Rest_weiss, 12);
+  quietDownTo(1, s().Rest_weiss);
+  EXPECT_EQ(names(second()), "Zeitablauf ");
+  EXPECT_EQ(s().Rest_weiss, 0);
+  heard_.clear();
+  think(5);
+  key(Qt::Key_P);  // pause
+  key(Qt::Key_P);
+  move();  // Black's clock: far from its mark
+  think(30);
+  EXPECT_EQ(names(heard_), "");
+}
+
+// With tones off (the default) nothing is asked of the desktop, and Qt Multimedia is never
+// loaded.
+TEST_F(Toene, OffByDefaultAsksForNothing) {
+  settings({{f().Ed_Zeit_erlaubt_Ph1, "0:30"}});
+  move();
+  think(40);
+  ASSERT_LT(s().Rest_weiss, 0);
+  f().setToene(true);
+  f().setToene(false);
+  move();
+  think(40);
+  EXPECT_EQ(names(heard_), "");
+  EXPECT_FALSE(multimediaLoaded());
+}
+
+// The low-time tone sounds again for a side only once its time has risen above the mark.
+class ToeneAgain;
+struct AgainCase {
+  const char* name;
+  std::vector<std::pair<TEdit * TForm2::*, const char*>> fields;
+  std::function<void(ToeneAgain&)> between;  // after White's first tone, up to White's clock
+  std::vector<Tone> heard;                   // then, while White's time runs down to zero
+};
+
+class ToeneAgain : public Toene, public ::testing::WithParamInterface<AgainCase> {
+ public:
+  using Toene::f;
+  using Toene::move;
+  using Toene::newGame;
+  using Toene::restoreFirstRecord;
+};
+
+TEST_P(ToeneAgain, OnlyAfterTheTimeRoseAboveTheMark) {
+  const AgainCase& c = GetParam();
+  for (const auto& [edit, text] : c.fields)
+    (f().*edit)->setText(QString::fromUtf8(text));
+  f().Alle_Vorgaben_einlesen();
+  f().setToene(true);
+  move();
+  quietDownTo(13, s().Rest_weiss);
+  ASSERT_EQ(names(second()), "KnappeZeit ");
+  c.between(*this);
+  ASSERT_EQ(s().Am_Zug, kWeiss);
+  heard_.clear();
+  think(s().Rest_weiss);
+  ASSERT_EQ(s().Rest_weiss, 0);
+  EXPECT_EQ(names(heard_), names(c.heard));
+}
+
+// White at the mark (12 of 120 s) presses, Black presses at once: White's clock runs again.
+void bothMove(ToeneAgain& t) {
+  t.move();
+  t.move();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ToeneAgain,
+    ::testing::Values(
+        // Nothing adds time: White stays at the mark and hears only the flag.
+        AgainCase{"NoIncrement", {{&TForm2::Ed_Zeit_erlaubt_Ph1, "2:00"}}, bothMove, {Z}},
+        // 12 + 30 = 42 s, above the new mark of 15 (a tenth of 120 + 30).
+        AgainCase{"Increment",
+                  {{&TForm2::Ed_Zeit_erlaubt_Ph1, "2:00"}, {&TForm2::Ed_Inkrement_Ph_1, "0:30"}},
+                  bothMove,
+                  {K, Z}},
+        // One second above the mark is above it.
+        AgainCase{"OneSecondIncrement",
+                  {{&TForm2::Ed_Zeit_erlaubt_Ph1, "2:00"}, {&TForm2::Ed_Inkrement_Ph_1, "0:01"}},
+                  bothMove,
+                  {K, Z}},
+        // Move 2 begins phase 2 with 0:40 (mark 10).
+        AgainCase{"NewPhase",
+                  {{&TForm2::Ed_Zeit_erlaubt_Ph1, "2:00"},
+                   {&TForm2::Ed_Zuege__Vorgabe_Ph_1, "1"},
+                   {&TForm2::Ed_Zeit_erlaubt_Ph2, "0:40"}},
+                  bothMove,
+                  {K, Z}},
+        // The take-back restores White's 120 s of the first press.
+        AgainCase{"TakeBack",
+                  {{&TForm2::Ed_Zeit_erlaubt_Ph1, "2:00"}},
+                  [](ToeneAgain& t) {
+                    t.move();
+                    t.restoreFirstRecord();
+                    t.move();
+                  },
+                  {K, Z}},
+        // A new game starts White with 120 s again.
+        AgainCase{"NewGame",
+                  {{&TForm2::Ed_Zeit_erlaubt_Ph1, "2:00"}},
+                  [](ToeneAgain& t) {
+                    t.newGame();
+                    t.move();
+                  },
+                  {K, Z}},
+        // A new game of 0:08 (settings read anew) starts White below the mark: warned at once.
+        AgainCase{"NewGameBelowTheMark",
+                  {{&TForm2::Ed_Zeit_erlaubt_Ph1, "2:00"}},
+                  [](ToeneAgain& t) {
+                    t.f().Ed_Zeit_erlaubt_Ph1->setText(QStringLiteral("0:08"));
+                    t.f().Alle_Vorgaben_einlesen();
+                    t.move();
+                  },
+                  {K, Z}}),
+    [](const ::testing::TestParamInfo<AgainCase>& i) { return std::string(i.param.name); });
+
+// Hourglass mode: the mark is a tenth of the container (2:00: 12 s). White's thinking time
+// flows to Black and Black's back to White; once White's time has flowed back above the mark,
+// White hears the tone again on the way down.
+TEST_F(Toene, HourglassWarnsAgainOnceTimeFlowedBack) {
+  settings({{f().Ed_Sanduhr__Zeitvorgabe, "2:00"}});
+  f().setToene(true);
+  move();
+  quietDownTo(13, s().Rest_weiss);
+  EXPECT_EQ(names(second()), "KnappeZeit ");
+  move();
+  think(10);  // Black: White 12 -> 22
+  ASSERT_EQ(s().Rest_weiss, 22);
+  move();
+  quietDownTo(13, s().Rest_weiss);
+  EXPECT_EQ(names(second()), "KnappeZeit ");
+}
