@@ -9,6 +9,7 @@
 #include "toolkit/memo.h"
 #include "toolkit/panel.h"
 #include "toolkit/timer.h"
+#include "window/game_colors.h"
 #include "window/parking.h"
 #include "window/unit_Schach2.h"
 

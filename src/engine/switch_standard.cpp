@@ -8,6 +8,7 @@
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
 #include "toolkit/timer.h"
+#include "window/game_colors.h"
 #include "window/unit_Schach2.h"
 
 void TForm2::BtStartClick() {

@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <QWindow>
 
-#include "core/convert.h"
 #include "desktop/screen_awake.h"
+#include "toolkit/boxes.h"
 #include "toolkit/button.h"
 #include "toolkit/check_box.h"
 #include "toolkit/edit.h"
