@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktop/screen_awake.h"
 #include "toolkit/colors.h"
 #include "toolkit/panel.h"
 #include "toolkit/timer.h"
@@ -17,6 +18,7 @@ void TForm2::Pause_Beginn() {
   if (S().Zugnummer <= 0) return;
   Time_gesamt->setEnabled(false);
   Timer_zug->setEnabled(false);
+  screenAwake_->setWanted(false);
   setColor(Pn_Pause, kHeldColor);
   setColor(Pn_gelb, kHeldColor);
   S().Pause_aktiv = 1;
@@ -28,6 +30,7 @@ void TForm2::Pause_Ende() {
   const bool paused = S().Pause_aktiv != 0;
   Time_gesamt->setEnabled(true);
   Timer_zug->setEnabled(true);
+  screenAwake_->setWanted(true);
   setColor(Pn_Pause, kRunningColor);
   setColor(Pn_gelb, kGelbDesign);
   S().Pause_aktiv = 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/int32.h"
 #include "core/phase.h"
+#include "desktop/screen_awake.h"
 #include "toolkit/boxes.h"
 #include "toolkit/button.h"
 #include "toolkit/check_box.h"
@@ -97,6 +98,7 @@ void TForm2::startClocks() {
   Time_gesamt->setEnabled(true);
   Timer_zug->setEnabled(false);
   Timer_zug->setEnabled(true);
+  screenAwake_->setWanted(true);
   S().Bronstein_Rest = S().Bronstein_Zeit;
   if (S().Bronstein_Rest > 0) Timer_Bronstein->setEnabled(true);
 }

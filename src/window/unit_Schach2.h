@@ -14,6 +14,7 @@
 #include "window/form2_components.h"
 
 class QWindow;
+class ScreenAwake;
 // The controls are reached through pointers; each file includes the headers of what it uses.
 class TButton;
 class TCheckBox;
@@ -201,4 +202,5 @@ class TForm2 final : public QWidget {
   bool activatedOnce_ = false;
   int announcedPhase_ = 1;  // the game phase screen readers were last told of; a game starts in 1
   QPointer<QWindow> lastOtherFocusWindow_;
+  ScreenAwake* screenAwake_ = nullptr;  // told when the game's clocks start and stop
 };
