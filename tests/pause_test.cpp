@@ -2,6 +2,7 @@
 #include "core/move_record.h"
 #include "support/clock_fixture.h"
 #include "toolkit/colors.h"
+#include "window/game_colors.h"
 
 // Pause through the P key, and the start press that ends a pause.
 class Pausing : public ClockTest {

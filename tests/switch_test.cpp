@@ -5,6 +5,7 @@
 #include "core/move_record.h"
 #include "support/clock_fixture.h"
 #include "toolkit/colors.h"
+#include "window/game_colors.h"
 
 namespace {
 const QString kWhiteCaption = QStringLiteral("am Zug ist Weiß    -> weiter mit [Enter][Leertaste]");

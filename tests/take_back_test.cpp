@@ -4,6 +4,7 @@
 #include "core/move_record.h"
 #include "support/clock_fixture.h"
 #include "toolkit/colors.h"
+#include "window/game_colors.h"
 
 namespace {
 const QString kRestoreNotice =

@@ -11,16 +11,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "core/time_text.h"
 #include "toolkit/colors.h"
 #include "window/composition.h"
+#include "window/game_colors.h"
 
 namespace {
 QString text(const char* s) {
   return QString::fromUtf8(s ? s : "");
-}
-
-QString timeText(int seconds) {
-  return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
 QWidget* makeWidget(const ComponentRow& row, QWidget* parent) {
@@ -156,10 +154,10 @@ void PlainWindow::second() {
   ++moveSeconds_;
   const int side = whiteToMove_ ? 0 : 1;
   --rest_[side];
-  label("Lb_Spieldauer_gesamt_gross")->setText(timeText(seconds_));
-  const QString used = timeText(1800 - rest_[side]);
-  const QString rest = timeText(rest_[side]);
-  const QString move = timeText(moveSeconds_);
+  label("Lb_Spieldauer_gesamt_gross")->setText(secondsToTimeText(seconds_));
+  const QString used = secondsToTimeText(1800 - rest_[side]);
+  const QString rest = secondsToTimeText(rest_[side]);
+  const QString move = secondsToTimeText(moveSeconds_);
   if (whiteToMove_) {
     label("L_weiss_ges2")->setText(used);
     label("L_weiss_ges1")->setText(used);
@@ -197,8 +195,8 @@ void PlainWindow::press() {
   label("Lb_Zuege_gross")->setText(QString::number(moves_));
   label(white ? "Lb_Zuege_schwarz" : "Lb_Zuege_weiss")->setText(QString::number(moves_));
   label(white ? "Lb_Spielzeit_aktuell_proZug_weiss" : "Lb_Spielzeit_aktuell_proZug_schwarz")
-      ->setText(timeText(0));
-  const QString line = QStringLiteral("%1  %2").arg(moves_, 5).arg(timeText(seconds_), 10);
+      ->setText(secondsToTimeText(0));
+  const QString line = QStringLiteral("%1  %2").arg(moves_, 5).arg(secondsToTimeText(seconds_), 10);
   static_cast<QLineEdit*>(widget("Ed_Rue"))->setText(line);
   auto* history = static_cast<QListWidget*>(widget("ListBo"));
   history->addItem(line);

@@ -11,8 +11,8 @@
 #include <QWindow>
 
 #include "app/qt_texts.h"
-#include "core/convert.h"
 #include "testaids/unit_test.h"
+#include "toolkit/boxes.h"
 #include "window/unit_Schach2.h"
 
 namespace {

@@ -7,7 +7,8 @@
 #include <string>
 
 // A text that is not a signed 32-bit decimal number. It ends the handler that met it and is
-// shown by the general error report; it never leaves our own code (see guarded()).
+// shown by the general error report; it never leaves our own code (see guarded() in
+// toolkit/boxes.h).
 class EConvertError final : public std::exception {
  public:
   explicit EConvertError(QString text);
@@ -21,18 +22,3 @@ class EConvertError final : public std::exception {
 
 // Leading blanks, an optional sign, then only decimal digits, within the signed 32-bit range.
 std::int32_t StrToInt(const QString& text);
-
-// The general error report: a modal box with the failure's message. The program goes on.
-// It is defined with the other boxes, so that the conversions themselves need Qt Core only.
-void ShowErrorReport(const QString& message);
-
-// Runs one event handler and shows a conversion failure that ends it, so that no exception
-// unwinds through Qt's frames.
-template <class F>
-void guarded(F&& handler) {
-  try {
-    handler();
-  } catch (const EConvertError& e) {
-    ShowErrorReport(e.message());
-  }
-}

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktop/screen_awake.h"
 #include "toolkit/boxes.h"
 #include "toolkit/button.h"
 #include "toolkit/check_box.h"
@@ -9,6 +10,7 @@
 #include "toolkit/memo.h"
 #include "toolkit/panel.h"
 #include "toolkit/timer.h"
+#include "window/game_colors.h"
 #include "window/parking.h"
 #include "window/unit_Schach2.h"
 
@@ -27,6 +29,7 @@ void TForm2::Voreinstellungsparameter_zu_Spielbeginn_zeigen_und_zuweisen() {
   s.Eingabe_Text.clear();
   Time_gesamt->setEnabled(false);
   Timer_zug->setEnabled(false);
+  screenAwake_->setWanted(false);
   setFormColor(kFormColorIdle);
   Normalzeit();
   Lb_Bron_Pause1->setVisible(false);
@@ -142,6 +145,7 @@ void TForm2::Bt_Neues_SpielClick() {
   Pause_Ende();
   Time_gesamt->setEnabled(false);
   Timer_zug->setEnabled(false);
+  screenAwake_->setWanted(false);
   BtStart->setText(QStringLiteral("Start      [Enter] oder [Leertaste]"));
   Bt_Zeitvorgaben->setEnabled(true);
 }

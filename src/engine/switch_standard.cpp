@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/int32.h"
 #include "core/phase.h"
+#include "desktop/screen_awake.h"
 #include "toolkit/boxes.h"
 #include "toolkit/button.h"
 #include "toolkit/check_box.h"
@@ -8,6 +9,7 @@
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
 #include "toolkit/timer.h"
+#include "window/game_colors.h"
 #include "window/unit_Schach2.h"
 
 void TForm2::BtStartClick() {
@@ -96,6 +98,7 @@ void TForm2::startClocks() {
   Time_gesamt->setEnabled(true);
   Timer_zug->setEnabled(false);
   Timer_zug->setEnabled(true);
+  screenAwake_->setWanted(true);
   S().Bronstein_Rest = S().Bronstein_Zeit;
   if (S().Bronstein_Rest > 0) Timer_Bronstein->setEnabled(true);
 }

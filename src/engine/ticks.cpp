@@ -7,6 +7,7 @@
 #include "toolkit/panel.h"
 #include "toolkit/timer.h"
 #include "window/announcements.h"
+#include "window/game_colors.h"
 #include "window/parking.h"
 #include "window/unit_Schach2.h"
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/int32.h"
+#include "desktop/screen_awake.h"
 #include "toolkit/boxes.h"
 #include "toolkit/button.h"
 #include "toolkit/edit.h"
@@ -33,6 +34,7 @@ void TForm2::Bt_Spiel_zuruecksetzenClick() {
   Zeiten_inString_zur_Laufzeit_Auswerten_Anzeigen();
   Time_gesamt->setEnabled(false);
   Timer_zug->setEnabled(false);
+  screenAwake_->setWanted(false);
   S().Pause_aktiv = 0;
   const std::int32_t recordedSide = S().Am_Zug;
   const QString side =

@@ -5,6 +5,7 @@
 #include "toolkit/button.h"
 #include "toolkit/colors.h"
 #include "toolkit/edit.h"
+#include "window/game_colors.h"
 #include "window/unit_Schach2.h"
 
 const std::array<SettingsField, kSettingsFieldCount> kSettingsFields = {{

@@ -3,6 +3,7 @@
 #include "toolkit/edit.h"
 #include "toolkit/panel.h"
 #include "toolkit/screen.h"
+#include "window/game_colors.h"
 #include "window/parking.h"
 #include "window/unit_Schach2.h"
 

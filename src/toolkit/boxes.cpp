@@ -5,8 +5,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "core/convert.h"
-
 namespace {
 int askYesNo(QWidget* parent, const QString& caption, const QString& text, const char* name) {
   QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, parent);

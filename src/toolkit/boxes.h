@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "core/convert.h"
+
 class QMessageBox;
 class QWidget;
 
@@ -21,3 +23,17 @@ void ShowMessage(const QString& text);
 
 // Shows a box modally and gives the focus back to the window it belongs to.
 int runModal(QMessageBox& box);
+
+// The general error report: a modal box with the failure's message. The program goes on.
+void ShowErrorReport(const QString& message);
+
+// Runs one event handler and shows a conversion failure that ends it, so that no exception
+// unwinds through Qt's frames.
+template <class F>
+void guarded(F&& handler) {
+  try {
+    handler();
+  } catch (const EConvertError& e) {
+    ShowErrorReport(e.message());
+  }
+}

@@ -4,7 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
-#include "core/convert.h"
+#include "toolkit/boxes.h"
 
 TButton::TButton(QWidget* parent) : QPushButton(parent) {
   setAutoDefault(false);

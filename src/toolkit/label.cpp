@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "core/convert.h"
+#include "toolkit/boxes.h"
 #include "toolkit/colors.h"
 #include "toolkit/digit_shape.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/list_box.h"
 
-#include "core/convert.h"
+#include "toolkit/boxes.h"
 
 TListBox::TListBox(QWidget* parent) : QListWidget(parent) {
   // The history grows by a line per press for a whole game: keep each append cheap.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/timer.h"
 
-#include "core/convert.h"
+#include "toolkit/boxes.h"
 
 TTimer::TTimer(QObject* parent) : QTimer(parent) {
   setTimerType(Qt::PreciseTimer);

@@ -3,8 +3,8 @@
 
 #include <span>
 
-#include "toolkit/colors.h"
 #include "toolkit/compose.h"
+#include "window/game_colors.h"
 
 // The main window's design: the clock face, the side clocks, the info and take-back panels and
 // the settings page, every component in stacking order within its parent.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/info_text.h"
 #include "window/composition.h"
+#include "window/game_colors.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <QWindow>
 
-#include "core/convert.h"
 #include "desktop/screen_awake.h"
+#include "toolkit/boxes.h"
 #include "toolkit/button.h"
 #include "toolkit/check_box.h"
 #include "toolkit/edit.h"
@@ -34,8 +34,8 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), Spielstand_(std::make_unique<
   for (const TimerRow& row : kForm2Timers)
     buildTimer(this, row);
   bindComponents(byName);
-  new ScreenAwake(Time_gesamt);  // the game's time runs: the screen stays on
-  ListBx->setVisible(false);     // lies below the take-back panel's edge: never seen
+  screenAwake_ = new ScreenAwake(this);
+  ListBx->setVisible(false);  // lies below the take-back panel's edge: never seen
   // The record field lies below that edge too. Without echo, writing the record on every
   // press leaves out laying out a text nobody sees; its text stays the record.
   Ed_Rue->setEchoMode(QLineEdit::NoEcho);

@@ -15,6 +15,7 @@
 #include "window/form2_components.h"
 
 class QWindow;
+class ScreenAwake;
 // The controls are reached through pointers; each file includes the headers of what it uses.
 class TButton;
 class TCheckBox;
@@ -209,4 +210,5 @@ class TForm2 final : public QWidget {
   LowTimeTold lowTimeTold_;
   int announcedPhase_ = 1;  // the game phase screen readers were last told of; a game starts in 1
   QPointer<QWindow> lastOtherFocusWindow_;
+  ScreenAwake* screenAwake_ = nullptr;  // told when the game's clocks start and stop
 };

@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The screen kept awake while the clock runs, against stand-ins for the desktop's services on
-// a private session bus (CTest starts the test under dbus-run-session).
+// a private session bus (CTest starts each test under dbus-run-session).
+#include <signal.h>
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QVariantMap>
 
+#include "desktop/screen_awake.h"
 #include "support/clock_fixture.h"
 
 namespace {
@@ -114,32 +119,52 @@ QDBusObjectPath PortalStub::Inhibit(const QString&, uint flags, const QVariantMa
   return QDBusObjectPath(path);
 }
 
-// The clock on a private session bus whose services the stand-ins provide, each on a
-// connection of its own, so that every call travels over the bus as on a desktop.
+// The stand-ins for the desktop's services on a connection of their own, so that every call of
+// the clock travels over the bus as on a desktop.
+class StandIns {
+ public:
+  explicit StandIns(QDBusConnection bus) : bus_(bus), screenSaver_(bus), portal_(bus) {}
+  ~StandIns() {
+    for (const QString& name : {kScreenSaver, kPortal})
+      bus_.unregisterService(name);
+    bus_.unregisterObject(kScreenSaverPath);
+    bus_.unregisterObject(kPortalPath);
+  }
+  void serve() {
+    ASSERT_TRUE(bus_.isConnected());
+    ASSERT_TRUE(
+        bus_.registerObject(kScreenSaverPath, &screenSaver_, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(bus_.registerObject(kPortalPath, &portal_, QDBusConnection::ExportAllSlots));
+  }
+  void offer(const QString& service) { ASSERT_TRUE(bus_.registerService(service)); }
+
+  QDBusConnection bus_;
+  ScreenSaverStub screenSaver_;
+  PortalStub portal_;
+};
+
+// The clock on the private session bus of dbus-run-session.
 class ScreenAwakeBus : public ClockTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(QDBusConnection::sessionBus().isConnected()) << "run under dbus-run-session";
-    ASSERT_TRUE(stubBus_.isConnected());
-    ASSERT_TRUE(
-        stubBus_.registerObject(kScreenSaverPath, &screenSaver_, QDBusConnection::ExportAllSlots));
-    ASSERT_TRUE(stubBus_.registerObject(kPortalPath, &portal_, QDBusConnection::ExportAllSlots));
+    standIns_.serve();
     ClockTest::SetUp();
   }
-  void TearDown() override {
-    ClockTest::TearDown();
-    for (const QString& name : {kScreenSaver, kPortal})
-      stubBus_.unregisterService(name);
-    stubBus_.unregisterObject(kScreenSaverPath);
-    stubBus_.unregisterObject(kPortalPath);
-  }
-  void offer(const QString& service) { ASSERT_TRUE(stubBus_.registerService(service)); }
+  void offer(const QString& service) { standIns_.offer(service); }
+  ScreenAwake& screenAwake() { return *f().findChild<ScreenAwake*>(); }
 
-  // Everything the clock has sent so far has reached the stand-ins.
+  // Everything the clock has sent so far has reached the stand-ins: it has sent what it will
+  // (or waits for an answer held back), and a call after it on the same connection came back.
   void settle() {
     QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+      const ScreenAwake::State state = screenAwake().state();
+      return (state != ScreenAwake::State::Requesting && state != ScreenAwake::State::Releasing) ||
+             !screenSaver_.heldReplies.isEmpty();
+    }));
     const QDBusMessage sync = QDBusMessage::createMethodCall(
-        stubBus_.baseService(), kScreenSaverPath, kScreenSaver, QStringLiteral("Sync"));
+        standIns_.bus_.baseService(), kScreenSaverPath, kScreenSaver, QStringLiteral("Sync"));
     QDBusPendingCallWatcher watcher(QDBusConnection::sessionBus().asyncCall(sync));
     ASSERT_TRUE(QTest::qWaitFor([&] { return watcher.isFinished(); }));
     ASSERT_FALSE(watcher.isError()) << watcher.error().message().toStdString();
@@ -149,10 +174,10 @@ class ScreenAwakeBus : public ClockTest {
     return QTest::qWaitFor([&] { return screenSaver_.held.size() == 1; });
   }
 
-  QDBusConnection stubBus_ =
-      QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("stand-ins"));
-  ScreenSaverStub screenSaver_{stubBus_};
-  PortalStub portal_{stubBus_};
+  StandIns standIns_{
+      QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("stand-ins"))};
+  ScreenSaverStub& screenSaver_ = standIns_.screenSaver_;
+  PortalStub& portal_ = standIns_.portal_;
 };
 
 TEST_F(ScreenAwakeBus, HeldWhileTheClockRunsAndReleasedWheneverItStops) {
@@ -180,6 +205,8 @@ TEST_F(ScreenAwakeBus, HeldWhileTheClockRunsAndReleasedWheneverItStops) {
     key(Qt::Key_N);  // new game
   }
   ASSERT_TRUE(QTest::qWaitFor([&] { return screenSaver_.held.isEmpty(); }));
+  settle();
+  EXPECT_EQ(screenSaver_.inhibits, 2) << "a new game stops the clocks without asking anew";
   key(Qt::Key_Z);  // the settings page
   ASSERT_TRUE(f().Lb_Vorgabe1->isVisible());
   settle();
@@ -219,7 +246,19 @@ TEST_F(ScreenAwakeBus, AnEndBeforeTheAnswerGivesTheInhibitionBack) {
   EXPECT_EQ(screenSaver_.releases, 1);
 }
 
-// In a sandbox only the desktop portal is there: it keeps the screen awake instead.
+// The desktop holds the inhibition when the program ends: the end gives it back.
+TEST_F(ScreenAwakeBus, TheEndGivesTheInhibitionBack) {
+  offer(kScreenSaver);
+  key(Qt::Key_Space);
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return screenAwake().state() == ScreenAwake::State::Inhibited; }));
+  form_.reset();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return screenSaver_.held.isEmpty(); }));
+  EXPECT_EQ(screenSaver_.releases, 1);
+}
+
+// In a sandbox only the desktop portal is there: it keeps the screen awake instead, from then
+// on, even where a screen saver turns up later.
 TEST_F(ScreenAwakeBus, ThePortalWhereTheScreenSaverIsMissing) {
   offer(kPortal);
   key(Qt::Key_Space);
@@ -228,8 +267,11 @@ TEST_F(ScreenAwakeBus, ThePortalWhereTheScreenSaverIsMissing) {
   EXPECT_FALSE(portal_.held.first().reason.isEmpty());
   key(Qt::Key_P);
   EXPECT_TRUE(QTest::qWaitFor([&] { return portal_.held.isEmpty(); }));
+  offer(kScreenSaver);
   key(Qt::Key_P);
   ASSERT_TRUE(QTest::qWaitFor([&] { return portal_.held.size() == 1; }));
+  settle();
+  EXPECT_EQ(screenSaver_.inhibits, 0) << "the choice of the portal stands";
   form_.reset();
   EXPECT_TRUE(QTest::qWaitFor([&] { return portal_.held.isEmpty(); }));
 }
@@ -244,10 +286,100 @@ TEST_F(ScreenAwakeBus, NeitherServiceIsNoError) {
   settle();
   EXPECT_TRUE(screenSaver_.held.isEmpty());
   EXPECT_TRUE(portal_.held.isEmpty());
+  EXPECT_EQ(screenAwake().state(), ScreenAwake::State::Failed);
 }
 
-// Without a session bus at all (CTest points the bus address nowhere).
-class ScreenAwakeNoBus : public ClockTest {};
+// The clock on a bus of its own whose daemon the test stops and continues, as on a desktop
+// whose bus hangs.
+class ScreenAwakeStoppedBus : public ClockTest {
+ protected:
+  void SetUp() override {
+    daemon_.start(QStringLiteral("dbus-daemon"),
+                  {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                   QStringLiteral("--print-address")});
+    ASSERT_TRUE(daemon_.waitForReadyRead(10000)) << "dbus-daemon did not start";
+    const QByteArray address = daemon_.readLine().trimmed();
+    // The clock reaches the session bus only at its first press: this one.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+    standIns_ = std::make_unique<StandIns>(
+        QDBusConnection::connectToBus(QString::fromUtf8(address), QStringLiteral("stand-ins")));
+    standIns_->serve();
+    ClockTest::SetUp();
+  }
+  void TearDown() override {
+    proceed();
+    ClockTest::TearDown();
+    standIns_.reset();
+    daemon_.terminate();
+    daemon_.waitForFinished();
+  }
+  void stop() { ASSERT_EQ(::kill(pid_t(daemon_.processId()), SIGSTOP), 0); }
+  void proceed() {
+    if (daemon_.state() == QProcess::Running) ::kill(pid_t(daemon_.processId()), SIGCONT);
+  }
+  // Milliseconds a real key press takes, with what its handler leaves to do once it is done.
+  qint64 timedKey(Qt::Key k) {
+    QElapsedTimer timer;
+    timer.start();
+    key(k);
+    QCoreApplication::processEvents();
+    return timer.elapsed();
+  }
+  ScreenAwake::State state() { return f().findChild<ScreenAwake*>()->state(); }
+
+  QProcess daemon_;
+  std::unique_ptr<StandIns> standIns_;
+};
+
+// A generous bound: a press that waits on the bus waits seconds, or for good.
+constexpr qint64 kPressMs = 200;
+
+// The daemon stops before the first press: neither the press nor a pause waits for it. The
+// inhibition asked for once it goes on answers after the clock has stopped, and is given back.
+TEST_F(ScreenAwakeStoppedBus, NoPressWaitsAndALateAnswerIsGivenBack) {
+  standIns_->offer(kScreenSaver);
+  ScreenSaverStub& saver = standIns_->screenSaver_;
+  saver.holdReplies = true;
+  stop();
+  EXPECT_LT(timedKey(Qt::Key_Space), kPressMs) << "the first press waited for the bus";
+  EXPECT_TRUE(f().Time_gesamt->isActive());
+  proceed();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return saver.heldReplies.size() == 1; }));
+  stop();
+  EXPECT_LT(timedKey(Qt::Key_P), kPressMs) << "the pause waited for the bus";
+  EXPECT_FALSE(f().Time_gesamt->isActive());
+  proceed();
+  saver.answer();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return saver.held.isEmpty(); }));
+  EXPECT_EQ(saver.releases, 1);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return state() == ScreenAwake::State::Idle; }));
+}
+
+// The same through the portal, whose inhibition is given back while the daemon is stopped.
+TEST_F(ScreenAwakeStoppedBus, NoPressWaitsThroughThePortal) {
+  standIns_->offer(kPortal);
+  PortalStub& portal = standIns_->portal_;
+  stop();
+  EXPECT_LT(timedKey(Qt::Key_Space), kPressMs) << "the first press waited for the bus";
+  proceed();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return state() == ScreenAwake::State::Inhibited; }));
+  EXPECT_EQ(portal.held.size(), 1);
+  stop();
+  EXPECT_LT(timedKey(Qt::Key_P), kPressMs) << "the pause waited for the bus";
+  EXPECT_LT(timedKey(Qt::Key_P), kPressMs) << "the game going on waited for the bus";
+  proceed();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return state() == ScreenAwake::State::Inhibited; }));
+  EXPECT_EQ(portal.held.size(), 1);
+}
+
+// Without a session bus at all: the bus address points nowhere.
+class ScreenAwakeNoBus : public ClockTest {
+ protected:
+  void SetUp() override {
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/zugwacht-bus");
+    ClockTest::SetUp();
+  }
+};
 
 TEST_F(ScreenAwakeNoBus, TheClockRunsAsAlways) {
   key(Qt::Key_Space);
@@ -259,6 +391,8 @@ TEST_F(ScreenAwakeNoBus, TheClockRunsAsAlways) {
   key(Qt::Key_P);
   QCoreApplication::processEvents();
   EXPECT_FALSE(f().Time_gesamt->isActive());
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return f().findChild<ScreenAwake*>()->state() == ScreenAwake::State::Failed; }));
 }
 
 }  // namespace
