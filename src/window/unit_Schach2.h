@@ -5,12 +5,14 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "engine/spielstand.h"
 #include "settings/preset.h"
 #include "settings/settings_table.h"
 #include "toolkit/colors.h"
 #include "toolkit/keys.h"
+#include "window/big_clocks.h"
 #include "window/form2_components.h"
 
 class QWindow;
@@ -73,6 +75,16 @@ class TForm2 final : public QWidget {
   void Bt_wechselClick();
   void Weiss_li();
   void Weiss_re();
+
+  // --- big clocks, an option, off by default (window/big_clocks.cpp) ---
+  // On: the full-screen view shows the side clocks as large as the room beside the clock face
+  // allows. Off: the design sizes, exactly.
+  void setGrosseUhren(bool on);
+  bool grosseUhren() const {
+    return grosseUhren_;
+  }
+  // Fits the side clocks to a full-screen window of this size; nothing while the option is off.
+  void Grosse_Uhren_einpassen(QSize Fenster);
 
   // --- keyboard and mouse (window/keys_mouse.cpp) ---
   void FormKeyDown(Word& Key);
@@ -197,7 +209,12 @@ class TForm2 final : public QWidget {
   void evaluateTimeField(TEdit* TForm2::*edit);
   void readSettingsField(int i);
 
+  std::vector<ScaledPanel>& grosseUhrenPanels();
+  void grosseUhrenNachfuehren();
+
   std::unique_ptr<Spielstand> Spielstand_;
+  bool grosseUhren_ = false;
+  std::vector<ScaledPanel> grosseUhrenPanels_;  // read from the design when first used
   bool activatedOnce_ = false;
   int announcedPhase_ = 1;  // the game phase screen readers were last told of; a game starts in 1
   QPointer<QWindow> lastOtherFocusWindow_;
