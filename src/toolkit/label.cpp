@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/label.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QHash>
 #include <QMouseEvent>
@@ -33,6 +34,17 @@ bool inkAbove(const QFontMetrics& fm, const QFont& f, const QString& t, int limi
   int bottom = fm.ascent() + ink.y() + ink.height();
   if (f.underline()) bottom = qMax(bottom, fm.ascent() + fm.underlinePos() + fm.lineWidth());
   return bottom <= limit;
+}
+
+// True when fontconfig draws the font in another family than the one asked for, as where the
+// design's family is not installed.
+bool familySubstituted(const QFont& f) {
+  static QHash<QString, bool> substituted;
+  const auto it = substituted.constFind(f.family());
+  if (it != substituted.cend()) return *it;
+  const bool other = QFontInfo(f).family() != f.family();
+  substituted.insert(f.family(), other);
+  return other;
 }
 
 // Two controls stand in one row when the middle of either lies within the other's height.
@@ -107,9 +119,12 @@ bool TLabel::shapeDecidesFit(const QString& t, int px, int limit) const {
   return digitWidthsAlike(above) && (advanceAbove > width() || advanceAbove <= limit);
 }
 
+// A fill label fits its text to its box, which the design lets reach past its panel's border:
+// the design's family keeps the clock's times inside. Another, wider family also keeps its ink
+// inside the panel and off the next label.
 int TLabel::fittedPixelSize() const {
   const QString t = text();
-  const int limit = inkLimit();
+  const int limit = familySubstituted(font()) ? inkLimit() : std::numeric_limits<int>::max();
   if (t == fittedFor_ && size() == fittedBox_ && limit == fittedLimit_ && fittedPx_ > 0)
     return fittedPx_;
   const QString shape = digitShape(t);
