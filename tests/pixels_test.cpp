@@ -139,6 +139,41 @@ TEST_F(FullHdPixels, ViewsDuringAGameLookAsBefore) {
   checkGameViews();
 }
 
+// The big clocks switched on and off again leave every view exactly as it was designed.
+TEST_F(Pixels, BigClocksSwitchedOffLookAsNeverSwitchedOn) {
+  f().setGrosseUhren(true);
+  f().setGrosseUhren(false);
+  expectLooksLike(QStringLiteral("start_up"));
+  key(Qt::Key_Tab);
+  f().setGrosseUhren(true);
+  f().setGrosseUhren(false);
+  expectLooksLike(QStringLiteral("compact"));
+  f().setGrosseUhren(true);
+  key(Qt::Key_Tab);
+  f().setGrosseUhren(false);
+  expectLooksLike(QStringLiteral("back_from_compact"));
+}
+
+TEST_F(FullHdPixels, BigClocksSwitchedOffLookAsNeverSwitchedOn) {
+  f().setGrosseUhren(true);
+  playSomeMoves();
+  key(Qt::Key_W);
+  key(Qt::Key_W);
+  f().setGrosseUhren(false);
+  expectLooksLike(QStringLiteral("game"));
+}
+
+// The big clocks repaint what changes: the window's surface follows a game as a fresh rendering.
+TEST_F(FullHdPixels, BigClocksSurfaceFollowsAGame) {
+  f().setGrosseUhren(true);
+  for (int i = 0; i < 3; ++i) {
+    playSomeMoves();
+    key(Qt::Key_W);
+    flushUpdates();
+    EXPECT_EQ(differingPixels(surface(), renderingOf(*form_)), 0) << "after round " << i;
+  }
+}
+
 TEST_F(Pixels, SurfaceFollowsEverySecondOfAGame) {
   expectSurfaceFollowsEverySecond();
 }

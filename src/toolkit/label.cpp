@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/label.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
+#include <limits>
 
 #include "toolkit/boxes.h"
 #include "toolkit/colors.h"
@@ -16,13 +18,39 @@ QFont withPixelSize(QFont f, int px) {
   return f;
 }
 
-// True when every text of one shape gets the same fit, px, in a box this high. The fit depends
-// on the text's width alone (its height is the font's): at px, and at px + 1 unless that size
-// is too high for the box whatever the text.
-bool shapeDecidesFit(const QFont& font, int px, int boxHeight) {
-  const QFont above = withPixelSize(font, px + 1);
-  return digitWidthsAlike(withPixelSize(font, px)) &&
-         (QFontMetrics(above).height() > boxHeight || digitWidthsAlike(above));
+// True when the text's ink ends left of `limit`. Where its advance already does, the ink is not
+// measured: the designed fonts keep their texts well inside.
+bool inkWithin(const QFontMetrics& fm, const QString& t, int advance, int limit) {
+  if (advance <= limit) return true;
+  const QRect ink = fm.tightBoundingRect(t);
+  return ink.x() + ink.width() <= limit;
+}
+
+// True when the ink of a text drawn at the top of a label ends above `limit`, its underline
+// included. Where the font's height already does, the ink is not measured.
+bool inkAbove(const QFontMetrics& fm, const QFont& f, const QString& t, int limit) {
+  if (fm.height() <= limit) return true;
+  const QRect ink = fm.tightBoundingRect(t);
+  int bottom = fm.ascent() + ink.y() + ink.height();
+  if (f.underline()) bottom = qMax(bottom, fm.ascent() + fm.underlinePos() + fm.lineWidth());
+  return bottom <= limit;
+}
+
+// True when fontconfig draws the font in another family than the one asked for, as where the
+// design's family is not installed.
+bool familySubstituted(const QFont& f) {
+  static QHash<QString, bool> substituted;
+  const auto it = substituted.constFind(f.family());
+  if (it != substituted.cend()) return *it;
+  const bool other = QFontInfo(f).family() != f.family();
+  substituted.insert(f.family(), other);
+  return other;
+}
+
+// Two controls stand in one row when the middle of either lies within the other's height.
+bool sameRow(const QRect& a, const QRect& b) {
+  const auto within = [](int y, const QRect& r) { return y >= r.top() && y <= r.bottom(); };
+  return within(a.center().y(), b) || within(b.center().y(), a);
 }
 
 // Fitted pixel sizes by text shape, box and font: the same for every text of that shape.
@@ -55,38 +83,77 @@ void TLabel::setFill(bool on) {
   update();
 }
 
-QString TLabel::fitCacheKey(const QString& shape) const {
+QString TLabel::fitCacheKey(const QString& shape, int limit) const {
   if (fontKey_.isEmpty()) fontKey_ = withPixelSize(font(), 1).key();
   return shape + QLatin1Char('|') + QString::number(width()) + QLatin1Char('x') +
-         QString::number(height()) + QLatin1Char('|') + fontKey_;
+         QString::number(height()) + QLatin1Char('<') + QString::number(limit) + QLatin1Char('|') +
+         fontKey_;
 }
 
+// Where the text's ink must end, in the label's own coordinates: inside its parent's border and
+// before the next label to its right in the same row. Only labels count as neighbours: they keep
+// the places the composition gives them, whatever else is shown or parked.
+int TLabel::inkLimit() const {
+  const QWidget* p = parentWidget();
+  if (!p) return std::numeric_limits<int>::max();
+  int limit = p->contentsRect().right() + 1 - x();
+  const QRect me = geometry();
+  for (const QObject* o : p->children()) {
+    const auto* other = qobject_cast<const TLabel*>(o);
+    if (other && other->x() > x() && sameRow(me, other->geometry()))
+      limit = qMin(limit, other->x() - x());
+  }
+  return limit;
+}
+
+// True when every text of the shape of `t` gets the same fit, px, in this box: the fit depends
+// on the text's width alone (its height is the font's), at px and at px + 1 unless that size is
+// too high for the box whatever the text; and neither depended on where the text's ink ends.
+bool TLabel::shapeDecidesFit(const QString& t, int px, int limit) const {
+  const QFont at = withPixelSize(font(), px);
+  const QFont above = withPixelSize(font(), px + 1);
+  const QFontMetrics fmAbove(above);
+  if (!digitWidthsAlike(at) || QFontMetrics(at).horizontalAdvance(t) > limit) return false;
+  if (fmAbove.height() > height()) return true;
+  const int advanceAbove = fmAbove.horizontalAdvance(t);
+  return digitWidthsAlike(above) && (advanceAbove > width() || advanceAbove <= limit);
+}
+
+// A fill label fits its text to its box, which the design lets reach past its panel's border:
+// the design's family keeps the clock's times inside. Another, wider family also keeps its ink
+// inside the panel and off the next label.
 int TLabel::fittedPixelSize() const {
   const QString t = text();
-  if (t == fittedFor_ && size() == fittedBox_ && fittedPx_ > 0) return fittedPx_;
+  const int limit = familySubstituted(font()) ? inkLimit() : std::numeric_limits<int>::max();
+  if (t == fittedFor_ && size() == fittedBox_ && limit == fittedLimit_ && fittedPx_ > 0)
+    return fittedPx_;
   const QString shape = digitShape(t);
-  const QString key = shape.isEmpty() ? QString() : fitCacheKey(shape);
+  const QString key = shape.isEmpty() ? QString() : fitCacheKey(shape, limit);
   int px = key.isEmpty() ? 0 : shapeFits().value(key);
   if (px == 0) {
-    px = fitText(t);
-    if (!key.isEmpty() && shapeDecidesFit(font(), px, height())) shapeFits().insert(key, px);
+    px = fitText(t, limit);
+    if (!key.isEmpty() && shapeDecidesFit(t, px, limit)) shapeFits().insert(key, px);
   }
   fittedFor_ = t;
   fittedBox_ = size();
+  fittedLimit_ = limit;
   if (px != fittedPx_) fittedFont_ = withPixelSize(font(), px);
   fittedPx_ = px;
   lastFittedPx_ = px;
   return px;
 }
 
-// Largest pixel height (at least 1, at most twice the box height) whose text fits the box.
-// Width and height grow in proportion to the pixel size, so one measurement nearly finds it;
-// the neighbours then settle it.
-int TLabel::fitText(const QString& t) const {
+// Largest pixel height (at least 1, at most twice the box height) whose text fits the box with
+// its ink left of `limit`. Width and height grow in proportion to the pixel size, so one
+// measurement nearly finds it; the neighbours then settle it.
+int TLabel::fitText(const QString& t, int limit) const {
   const int cap = qMax(2, height() * 2);
+  const auto fitsAt = [&](const QFontMetrics& fm, int advance) {
+    return advance <= width() && fm.height() <= height() && inkWithin(fm, t, advance, limit);
+  };
   const auto fits = [&](int px) {
     const QFontMetrics fm(withPixelSize(font(), px));
-    return fm.horizontalAdvance(t) <= width() && fm.height() <= height();
+    return fitsAt(fm, fm.horizontalAdvance(t));
   };
   const int guess = qBound(1, lastFittedPx_ > 0 ? lastFittedPx_ : height() * 7 / 8, cap);
   const QFontMetrics fm(withPixelSize(font(), guess));
@@ -94,7 +161,7 @@ int TLabel::fitText(const QString& t) const {
   int px = qMin(advance > 0 ? int(qint64(width()) * guess / advance) : cap,
                 int(qint64(height()) * guess / qMax(1, fm.height())));
   px = qBound(1, px, cap);
-  if (px == guess ? advance <= width() && fm.height() <= height() : fits(px)) {
+  if (px == guess ? fitsAt(fm, advance) : fits(px)) {
     while (px < cap && fits(px + 1))
       ++px;
   } else {
@@ -116,6 +183,7 @@ bool TLabel::event(QEvent* e) {
     fontKey_.clear();
     boundsAlike_ = -1;
     fittedPx_ = 0;
+    narrowedRoom_ = QPoint(-1, -1);
   }
   return QLabel::event(e);
 }
@@ -127,8 +195,47 @@ void TLabel::paintEvent(QPaintEvent* e) {
   }
   if (fill_)
     paintFitted();
+  else if (const int px = narrowedPixelSize(); px > 0)
+    paintNarrowed(px);
   else
     QLabel::paintEvent(e);
+}
+
+// A label that sizes itself keeps its font as long as its text's ink stays inside its room; in a
+// wider family than the design's it draws the text in the largest size that does.
+int TLabel::narrowedPixelSize() const {
+  const QString t = text();
+  const QWidget* p = parentWidget();
+  const QPoint room(inkLimit(), p ? p->contentsRect().bottom() + 1 - y() : height());
+  if (t == narrowedFor_ && room == narrowedRoom_) return narrowedPx_;
+  narrowedFor_ = t;
+  narrowedRoom_ = room;
+  narrowedPx_ = 0;
+  const int own = font().pixelSize();
+  if (t.isEmpty() || own <= 1 || t.contains(QLatin1Char('\n'))) return 0;
+  const auto fits = [&](const QFont& f) {
+    const QFontMetrics fm(f);
+    return inkWithin(fm, t, fm.horizontalAdvance(t), room.x()) && inkAbove(fm, f, t, room.y());
+  };
+  if (fits(font())) return 0;
+  int px = own - 1;
+  for (; px > 1; --px)
+    if (fits(withPixelSize(font(), px))) break;
+  narrowedPx_ = px;
+  return px;
+}
+
+void TLabel::paintNarrowed(int px) {
+  QPainter p(this);
+  p.setFont(withPixelSize(font(), px));
+  p.setPen(palette().color(QPalette::WindowText));
+  p.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignTop, text());
+}
+
+QFont TLabel::drawnFont() const {
+  if (fill_) return withPixelSize(font(), fittedPixelSize());
+  const int px = narrowedPixelSize();
+  return px > 0 ? withPixelSize(font(), px) : font();
 }
 
 void TLabel::paintFitted() {

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 
@@ -29,6 +30,9 @@ class TLabel final : public QLabel {
   bool fill() const { return fill_; }
   // Pixel height the fill label draws its current text with.
   int fittedPixelSize() const;
+  // The font the text is drawn in: a fill label's fitted font; otherwise the label's font, made
+  // smaller where another font family's wider text would reach past its room.
+  QFont drawnFont() const;
 
   Handler OnClick;
 
@@ -41,8 +45,12 @@ class TLabel final : public QLabel {
  private:
   bool boundsAlike() const;
   void paintFitted();
-  int fitText(const QString& t) const;
-  QString fitCacheKey(const QString& shape) const;
+  int fitText(const QString& t, int limit) const;
+  bool shapeDecidesFit(const QString& t, int px, int limit) const;
+  QString fitCacheKey(const QString& shape, int limit) const;
+  int inkLimit() const;
+  int narrowedPixelSize() const;
+  void paintNarrowed(int px);
 
   bool autoSize_ = false;
   bool fill_ = false;
@@ -55,4 +63,9 @@ class TLabel final : public QLabel {
   mutable QFont fittedFont_;
   mutable QString fontKey_;       // the font's key without its pixel size
   mutable int boundsAlike_ = -1;  // digitBoundsAlike of the font; -1: not yet known
+  mutable int fittedLimit_ = 0;   // the ink limit the fitted size was found for
+  // The smaller size a label that sizes itself draws its current text in, 0: its own font.
+  mutable QString narrowedFor_;
+  mutable QPoint narrowedRoom_{-1, -1};  // the room, right and down, it was found for
+  mutable int narrowedPx_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "core/low_time.h"
 #include "core/preset.h"
@@ -12,6 +13,7 @@
 #include "core/spielstand.h"
 #include "toolkit/colors.h"
 #include "toolkit/keys.h"
+#include "window/big_clocks.h"
 #include "window/form2_components.h"
 
 class QWindow;
@@ -75,6 +77,16 @@ class TForm2 final : public QWidget {
   void Bt_wechselClick();
   void Weiss_li();
   void Weiss_re();
+
+  // --- big clocks, an option, off by default (window/big_clocks.cpp) ---
+  // On: the full-screen view shows the side clocks as large as the room beside the clock face
+  // allows. Off: the design sizes, exactly.
+  void setGrosseUhren(bool on);
+  bool grosseUhren() const {
+    return grosseUhren_;
+  }
+  // Fits the side clocks to a full-screen window of this size; nothing while the option is off.
+  void Grosse_Uhren_einpassen(QSize Fenster);
 
   // --- keyboard and mouse (window/keys_mouse.cpp) ---
   void FormKeyDown(Word& Key);
@@ -204,7 +216,12 @@ class TForm2 final : public QWidget {
   void evaluateTimeField(TEdit* TForm2::*edit);
   void readSettingsField(int i);
 
+  std::vector<ScaledPanel>& grosseUhrenPanels();
+  void grosseUhrenNachfuehren();
+
   std::unique_ptr<Spielstand> Spielstand_;
+  bool grosseUhren_ = false;
+  std::vector<ScaledPanel> grosseUhrenPanels_;  // read from the design when first used
   bool activatedOnce_ = false;
   bool toene_ = false;
   LowTimeTold lowTimeTold_;

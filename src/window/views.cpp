@@ -55,6 +55,7 @@ void TForm2::Mittenposition() {
        {Pn_WeissBig_oben, Pn_WeissBig_unten, Pn_SchwarzBig_oben, Pn_SchwarzBig_unten})
     unpark(side, side->pos());
   S().Kleinansicht = 0;
+  Grosse_Uhren_einpassen(QSize(sw, sh));
 }
 
 void TForm2::Wechsel() {
@@ -79,6 +80,7 @@ void TForm2::Weiss_li() {
   setTop(Pn_WeissBig_unten, h->y() + Pn_WeissBig_oben->height());
   setTop(Pn_SchwarzBig_unten, h->y() + Pn_SchwarzBig_oben->height());
   S().Weiss_links = 1;
+  grosseUhrenNachfuehren();
 }
 
 // The small panels are deliberately not mirror images: White's stands at 181 on the right.
@@ -93,4 +95,5 @@ void TForm2::Weiss_re() {
   setTop(Pn_WeissBig_unten, h->y() + Pn_WeissBig_oben->height());
   setTop(Pn_SchwarzBig_unten, h->y() + Pn_SchwarzBig_oben->height());
   S().Weiss_links = 0;
+  grosseUhrenNachfuehren();
 }
