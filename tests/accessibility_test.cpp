@@ -262,6 +262,7 @@ TEST_F(ScreenReader, ANewGameAnnouncesNeitherAnEarlierPhaseNorAPauseEnding) {
   for (int game = 1; game <= 2; ++game) {
     SCOPED_TRACE(game);
     move();
+    EXPECT_EQ(heardNotices(&f()), QStringList{});  // phase 1 is no news
     move();
     move();
     EXPECT_EQ(heardNotices(&f()), QStringList{"Spielphase 2 beginnt"});
