@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
+#include <QItemSelectionModel>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -9,6 +11,7 @@
 #include <functional>
 
 #include "support/clock_fixture.h"
+#include "support/notices.h"
 
 // What a screen reader meets: the window's accessibility tree, walked from the window through
 // every control that is not invisible.
@@ -236,4 +239,172 @@ TEST_F(ScreenReader, TheTitleSummaryWarningsAndPanelsReadAsWords) {
     if (it.value()->role() != QAccessible::Grouping) continue;
     EXPECT_FALSE(it.value()->text(QAccessible::Name).isEmpty()) << it.key().toStdString();
   }
+}
+
+namespace {
+// How often the list's current line or selection changed, as a screen reader would be told.
+struct ListChanges {
+  explicit ListChanges(TListBox* list) {
+    QObject::connect(list->selectionModel(), &QItemSelectionModel::currentChanged,
+                     [this] { ++current; });
+    QObject::connect(list->selectionModel(), &QItemSelectionModel::selectionChanged,
+                     [this] { ++selection; });
+  }
+  int current = 0;
+  int selection = 0;
+};
+}  // namespace
+
+// A new game starts in phase 1 again without announcing it, nor the end of a pause that was
+// not on; the next game's phase 2 is news again.
+TEST_F(ScreenReader, ANewGameAnnouncesNeitherAnEarlierPhaseNorAPauseEnding) {
+  settings({{f().Ed_Zuege__Vorgabe_Ph_1, "1"}});
+  for (int game = 1; game <= 2; ++game) {
+    SCOPED_TRACE(game);
+    move();
+    EXPECT_EQ(heardNotices(&f()), QStringList{});  // phase 1 is no news
+    move();
+    move();
+    EXPECT_EQ(heardNotices(&f()), QStringList{"Spielphase 2 beginnt"});
+    BoxAnswers answers({QMessageBox::Yes});
+    key(Qt::Key_N);
+    windowManagerReturnsFocus();
+    ASSERT_EQ(answers.seen(), 1);
+    ASSERT_EQ(s().Spielphase, 1);
+    EXPECT_EQ(heardNotices(&f()), QStringList{});
+  }
+}
+
+// The records behind the history are never offered and tell a screen reader nothing, with the
+// panel parked or open; the parked history list changes neither its current line nor its
+// selection at a press: both are set when the panel opens.
+TEST_F(ScreenReader, TheRecordsAndTheParkedHistoryTellNothing) {
+  ListChanges changes(f().ListBo);
+  for (bool open : {false, true}) {
+    SCOPED_TRACE(open ? "panel open" : "panel parked");
+    if (open) key(Qt::Key_R);
+    for (QWidget* records :
+         {static_cast<QWidget*>(f().Ed_Rue), static_cast<QWidget*>(f().ListBx)}) {
+      SCOPED_TRACE(records->objectName().toStdString());
+      QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(records);
+      ASSERT_NE(iface, nullptr);
+      EXPECT_TRUE(iface->state().invisible);
+      EXPECT_EQ(iface->textInterface(), nullptr);
+      EXPECT_EQ(iface->childCount(), 0);
+      EXPECT_TRUE(iface->text(QAccessible::Name).isEmpty());
+      EXPECT_FALSE(offeredControls(&f()).contains(records->objectName()));
+    }
+    if (open) break;
+    move();
+    move();
+    move();
+    EXPECT_EQ(changes.current, 0);
+    EXPECT_EQ(changes.selection, 0);
+  }
+  EXPECT_EQ(f().ListBo->currentRow(), 2);
+  EXPECT_TRUE(f().ListBo->item(2)->isSelected());
+}
+
+// No text is read twice: a value label is read with its caption, and the caption not again.
+TEST_F(ScreenReader, NoCaptionIsReadTwice) {
+  move();
+  think(65);
+  const auto offered = offeredControls(&f());
+  EXPECT_EQ(nameOf(offered, "Lb_maxzug"), "Züge in dieser 1. Spielphase: 40");
+  EXPECT_EQ(nameOf(offered, "Lb_Zuege_gross"), "Zug: 1");
+  EXPECT_EQ(nameOf(offered, "Lb_Spieldauer_gesamt_gross"), "Spieldauer: 1:05");
+  EXPECT_EQ(nameOf(offered, "Lb_ZeitproZug_Wert"),
+            "Zeit pro Zug: " + f().Lb_ZeitproZug_Wert->text());
+  // Read one after the other as a screen reader reviews the window, no name repeats the text
+  // of the label before it.
+  QStringList names;
+  for (QAccessibleInterface* iface : offered)
+    if (iface->role() == QAccessible::StaticText) names.append(iface->text(QAccessible::Name));
+  for (const QString& a : names)
+    for (const QString& b : names) {
+      const QString shown = QString(a).remove(QLatin1Char(':')).simplified();
+      if (shown.isEmpty() || shown == QString(b).remove(QLatin1Char(':')).simplified()) continue;
+      EXPECT_FALSE(b.startsWith(shown + QLatin1Char(':')))
+          << a.toStdString() << " / " << b.toStdString();
+    }
+}
+
+// A settings field is read whole at any offset a screen reader asks for: its text is one run.
+TEST_F(ScreenReader, SettingsFieldsAreReadWhole) {
+  key(Qt::Key_Z);
+  for (TEdit* field :
+       {f().Ed_Zuege__Vorgabe_Ph_1, f().Ed_Zeit_erlaubt_Ph1, f().Ed_Inkrement_Ph_1}) {
+    SCOPED_TRACE(field->objectName().toStdString());
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(field)->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QString value = field->text();
+    ASSERT_EQ(text->characterCount(), value.size());
+    EXPECT_EQ(text->text(0, text->characterCount()), value);
+    for (int offset = 0; offset <= value.size(); ++offset) {
+      int start = -1;
+      int end = -1;
+      text->attributes(offset, &start, &end);
+      EXPECT_EQ(start, 0) << offset;
+      EXPECT_EQ(end, value.size()) << offset;
+      EXPECT_EQ(text->textAtOffset(qMin(offset, int(value.size()) - 1), QAccessible::LineBoundary,
+                                   &start, &end),
+                value)
+          << offset;
+    }
+    text->setCursorPosition(1);
+    EXPECT_EQ(field->cursorPosition(), 1);
+    EXPECT_EQ(text->cursorPosition(), 1);
+  }
+
+  // A screen reader's user may write a field through it, as the keyboard does.
+  QAccessibleInterface* moves = QAccessible::queryAccessibleInterface(f().Ed_Zuege__Vorgabe_Ph_1);
+  moves->editableTextInterface()->replaceText(0, moves->textInterface()->characterCount(), "35");
+  EXPECT_EQ(f().Ed_Zuege__Vorgabe_Ph_1->text(), "35");
+  EXPECT_EQ(moves->text(QAccessible::Value), "35");
+  EXPECT_TRUE(moves->state().editable);
+}
+
+// When a dialog closes, the focus is on a control (the start button where the one that had it
+// went with its panel), and the clock face's labels belong to their groups instead of being
+// loose text that a screen reader reads out whenever the focus enters a group.
+TEST_F(ScreenReader, AfterADialogTheFocusIsOnAControlAndTheFaceIsNotReadAgain) {
+  move();
+  move();
+  key(Qt::Key_R);
+  f().Bt_Spiel_zuruecksetzen->setFocus(Qt::OtherFocusReason);
+  {
+    BoxAnswers answers({QMessageBox::Ok});
+    key(Qt::Key_Backspace);
+    windowManagerReturnsFocus();
+    ASSERT_EQ(answers.seen(), 1);
+  }
+  EXPECT_EQ(QApplication::focusWidget(), f().BtStart);
+
+  // A focus that stays where it was is not moved.
+  f().Bt_Pause->setFocus(Qt::OtherFocusReason);
+  {
+    BoxAnswers answers({QMessageBox::No});
+    key(Qt::Key_N);
+    windowManagerReturnsFocus();
+    ASSERT_EQ(answers.seen(), 1);
+  }
+  EXPECT_EQ(QApplication::focusWidget(), f().Bt_Pause);
+
+  const auto offered = offeredControls(&f());
+  int faceLabels = 0;
+  for (auto it = offered.begin(); it != offered.end(); ++it) {
+    const QObject* o = it.value()->object();
+    if (it.value()->role() != QAccessible::StaticText ||
+        !f().Pn_Haupt->isAncestorOf(static_cast<const QWidget*>(o)))
+      continue;
+    ++faceLabels;
+    const auto groups = it.value()->relations(QAccessible::Label);
+    ASSERT_EQ(groups.size(), 1) << it.key().toStdString();
+    EXPECT_EQ(groups[0].first->object(), static_cast<const QWidget*>(o)->parentWidget());
+  }
+  EXPECT_GT(faceLabels, 20);
+  // The settings page is read as a page: its labels stay loose text.
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(f().findChild<QWidget*>("Label42"))
+                  ->relations(QAccessible::Label)
+                  .isEmpty());
 }

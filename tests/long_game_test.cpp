@@ -91,7 +91,7 @@ class LongGame : public ClockTest {
     // The newest record and history line belong to the state after the press.
     ASSERT_EQ(f().ListBx->count(), presses_);
     ASSERT_EQ(f().ListBo->count(), presses_);
-    ASSERT_EQ(f().ListBo->currentRow(), presses_ - 1);
+    ASSERT_EQ(f().gewaehlte_Zeile(), presses_ - 1);
     const QString record = f().ListBx->line(presses_ - 1);
     ASSERT_EQ(record, buildRecord(recordOf(st)));
     ASSERT_EQ(f().Ed_Rue->text(), record);

@@ -53,7 +53,7 @@ TEST_F(StandardSwitch, FirstPressWithDefaultsStartsWhiteAndRecordsIt) {
   EXPECT_EQ(f().ListBx->line(0), first);
   EXPECT_EQ(f().Ed_Rue->text(), first);
   EXPECT_EQ(f().ListBo->line(0), "Zug:    1 -> Weiss     (0:00)");
-  EXPECT_EQ(f().ListBo->currentRow(), 0);
+  EXPECT_EQ(f().gewaehlte_Zeile(), 0);
   EXPECT_TRUE(f().Bt_Spiel_zuruecksetzen->isEnabled());
 
   // The switch lock holds until its timer fires.
@@ -88,7 +88,7 @@ TEST_F(StandardSwitch, FirstPressWithDefaultsStartsWhiteAndRecordsIt) {
             "    1    2    1    0         7         7         0      1800      1800      1793"
             "      1800         0");
   EXPECT_EQ(f().ListBo->line(1), "Zug:    1 -> Schwarz (0:07)");
-  EXPECT_EQ(f().ListBo->currentRow(), 1);
+  EXPECT_EQ(f().gewaehlte_Zeile(), 1);
   EXPECT_EQ(s().Am_Zug, 2);
   EXPECT_EQ(s().Zuege_weiss, 1);
   EXPECT_EQ(f().Lb_Zuege_weiss->text(), "1");
@@ -244,7 +244,7 @@ TEST_F(StandardSwitch, APressWithinTheLockIsRecordedButChangesNoCounter) {
   EXPECT_EQ(s().Zugzeit_schwarz, 3);  // the per-move time was not restarted
   EXPECT_EQ(f().BtStart->text(), kBlackCaption);
   EXPECT_EQ(f().ListBo->line(2), "Zug:    1 -> Schwarz (0:03)");
-  EXPECT_EQ(f().ListBo->currentRow(), 2);
+  EXPECT_EQ(f().gewaehlte_Zeile(), 2);
 }
 
 TEST_F(StandardSwitch, BronsteinDelayHoldsTheMoversClock) {

@@ -122,7 +122,7 @@ TEST_F(TakeBack, ChosenLineIsRestoredAndTheNextPressContinuesFromIt) {
   EXPECT_EQ(s().Am_Zug, 1);
   EXPECT_TRUE(clocksRunning());
   EXPECT_EQ(f().ListBo->count(), 6);
-  EXPECT_EQ(f().ListBo->currentRow(), 5);
+  EXPECT_EQ(f().gewaehlte_Zeile(), 5);
 }
 
 // The clock keeps running while the panel is open; a press adds its line, selected and current.

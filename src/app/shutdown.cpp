@@ -2,7 +2,9 @@
 #include <QApplication>
 
 #include "toolkit/boxes.h"
+#include "toolkit/memo.h"
 #include "toolkit/panel.h"
+#include "window/announcements.h"
 #include "window/parking.h"
 #include "window/unit_Schach2.h"
 
@@ -21,8 +23,11 @@ void TForm2::Programmende() {
     QApplication::exit(0);
 }
 
+// The panel's text is read out as it opens: nothing else tells a screen reader it is there.
 void TForm2::Bt_InfoClick() {
+  const bool opens = Pn_Info->isHidden();
   unpark(Pn_Info, Pn_Haupt->pos());
+  if (opens) announce(Mm_Info, Mm_Info->toPlainText().simplified());
 }
 
 void TForm2::Bt_Info_EndeClick() {

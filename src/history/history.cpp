@@ -3,9 +3,12 @@
 #include "toolkit/button.h"
 #include "toolkit/edit.h"
 #include "toolkit/list_box.h"
+#include "toolkit/panel.h"
 #include "window/unit_Schach2.h"
 
-// Appends the record of the state after a press of start, and its history line.
+// Appends the record of the state after a press of start, and its history line. The newest
+// line becomes the list's current one at once only where the panel is seen; a parked panel
+// opens on it (Bt_ZugruecknahmeClick).
 void TForm2::Gesamtstring_bauen_u_Listboxen_eintragen() {
   Spielstand& s = S();
   const QString record = buildRecord(recordOf(s));
@@ -14,7 +17,8 @@ void TForm2::Gesamtstring_bauen_u_Listboxen_eintragen() {
   Ed_Rue->setText(record);
   ListBx->add(record);
   ListBo->add(line);
-  ListBo->setCurrentRow(ListBo->count() - 1);
+  gewaehlteZeile_ = ListBo->count() - 1;
+  if (!Pn_ZugRuecknahme->isHidden()) ListBo->setCurrentRow(gewaehlteZeile_);
   Bt_Spiel_zuruecksetzen->setEnabled(true);
 }
 

@@ -114,6 +114,9 @@ void applyText(QWidget* w, Kind kind, const QString& t) {
 QWidget* build(const ComponentRow& row, QWidget* parent, SharedFonts& fonts) {
   QWidget* w = create(row.kind, parent);
   w->setObjectName(text(row.name));
+  // Before anything of the control can reach Qt's accessibility, which keeps the first
+  // interface it makes for it.
+  if (row.flags & NeverOffered) w->setProperty(kNeverOfferedProperty, true);
   applyFont(w, row.font, fonts);
   applyText(w, row.kind, text(row.text));
   if (row.color != clNone) setColor(w, row.color);

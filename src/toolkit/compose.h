@@ -28,9 +28,10 @@ struct RowFont {
 QFont rowFont(const QFont& inherited, const RowFont& wanted);
 
 enum RowFlag : unsigned {
-  NoTabStop = 1,  // left out of Tab traversal
-  Fill = 2,       // label keeps its box and draws its text as large as fits
-  ReadOnly = 4,   // memo the user cannot edit
+  NoTabStop = 1,     // left out of Tab traversal
+  Fill = 2,          // label keeps its box and draws its text as large as fits
+  ReadOnly = 4,      // memo the user cannot edit
+  NeverOffered = 8,  // kept from screen readers: holds data, never seen (kNeverOfferedProperty)
 };
 
 struct ComponentRow {
@@ -66,6 +67,9 @@ TTimer* buildTimer(QObject* form, const TimerRow& row);
 
 // Pixel height of a control's font; a label that sizes itself to its text follows it.
 void setFontHeight(QWidget* w, int px);
+
+// Property set on the components of NeverOffered rows, for the window's accessibility.
+inline constexpr const char* kNeverOfferedProperty = "neverOffered";
 
 // Property under which a hint text without tooltip is kept.
 inline constexpr const char* kHintTextProperty = "hintText";

@@ -31,9 +31,9 @@ Word vkFromQtKey(int k) {
     case Qt::Key_PageDown:
       return 0x22;
     case Qt::Key_End:
-      return 0x23;
+      return VK_END;
     case Qt::Key_Home:
-      return 0x24;
+      return VK_HOME;
     case Qt::Key_Left:
       return VK_LEFT;
     case Qt::Key_Up:

@@ -19,17 +19,3 @@ QString TListBox::line(int i) const {
   const QListWidgetItem* it = item(i);
   return it ? it->text() : QString();
 }
-
-void TListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-  if (isVisible())
-    QListWidget::currentChanged(current, previous);
-  else
-    QAbstractItemView::currentChanged(current, previous);
-}
-
-void TListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
-  if (isVisible())
-    QListWidget::selectionChanged(selected, deselected);
-  else
-    QAbstractItemView::selectionChanged(selected, deselected);
-}

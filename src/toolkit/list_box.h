@@ -16,9 +16,4 @@ class TListBox final : public QListWidget {
   QString line(int i) const;
 
   Handler OnClick;
-
- protected:
-  // A list nobody sees tells screen readers nothing of its current line or its selection.
-  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
-  void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 };

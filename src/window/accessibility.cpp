@@ -3,11 +3,14 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QWidget>
 
+#include "toolkit/compose.h"
 #include "window/announcements.h"
 
 namespace {
@@ -16,6 +19,8 @@ enum class Naming {
   Fixed,      // the name as given
   FromLabel,  // the text of the named label beside it
   Shows,      // "what: " and the label's current text, read when asked
+  Captioned,  // like Shows, "what" being the current text of the named caption label beside
+              // it, which is then read only as part of this name, never twice
 };
 
 struct NameRow {
@@ -77,8 +82,8 @@ constexpr NameRow kNames[] = {
   {"Lb_akt_Gesamtzeit_PH_schwarz_rechts", Naming::Shows, "Gesamtzeit Schwarz"},
   {"Lb_Zuege_weiss", Naming::Shows, "Züge Weiß"},
   {"Lb_Zuege_schwarz", Naming::Shows, "Züge Schwarz"},
-  {"Lb_Zuege_gross", Naming::Shows, "Zug"},
-  {"Lb_Spieldauer_gesamt_gross", Naming::Shows, "Spieldauer"},
+  {"Lb_Zuege_gross", Naming::Captioned, "Lb_Zuege_bisher1"},
+  {"Lb_Spieldauer_gesamt_gross", Naming::Captioned, "Lb_Zuege_bisher2"},
   {"Lb_Bronstein_zaehlen", Naming::Shows, "Bronstein-Pause"},
 
   // the summary of the time controls: each value by its column and row
@@ -94,8 +99,8 @@ constexpr NameRow kNames[] = {
   {"Lb_Ink_Ph3", Naming::Shows, "Phase 3, Inkrement"},
   {"Lb_R_Ph3", Naming::Shows, "Phase 3, Restzeitübernahme"},
   {"Lb_Bronstein_Zeit", Naming::Shows, "Bronstein-Bedenkzeit"},
-  {"Lb_maxzug", Naming::Shows, "Züge in dieser Spielphase"},
-  {"Lb_ZeitproZug_Wert", Naming::Shows, "Zeit pro Zug"},
+  {"Lb_maxzug", Naming::Captioned, "Lb_Spielphaseanzeige"},
+  {"Lb_ZeitproZug_Wert", Naming::Captioned, "Lb_ZeitproZug"},
 
   // buttons whose caption is only a key
   {"Bt_wechsel", Naming::Fixed, "Seiten wechseln [W]"},
@@ -139,18 +144,35 @@ constexpr NameRow kNames[] = {
 
 // What a label that shows a value stands for; read by its accessible interface when asked.
 constexpr const char kShowsProperty[] = "accessibleShows";
+// The caption label beside a value label, and on the caption the mark that it is read only
+// with that value.
+constexpr const char kCaptionProperty[] = "accessibleCaption";
+constexpr const char kCaptionOfProperty[] = "accessibleCaptionOf";
+// A label of the clock face: it says something about the group it stands in.
+constexpr const char kFaceLabelProperty[] = "accessibleFaceLabel";
 
-// Controls that lie below the take-back panel's edge and are never seen: they hold the records
-// behind the history lines. Nothing of them is offered, whatever the panel's size.
+// What a value label shows: its caption's current text without the colon, or the fixed words.
+QString shownWhat(const QLabel* label) {
+  if (const auto* caption =
+          qobject_cast<const QLabel*>(label->property(kCaptionProperty).value<QObject*>())) {
+    QString what = caption->text().trimmed();
+    if (what.endsWith(QLatin1Char(':'))) what.chop(1);
+    return what.trimmed();
+  }
+  return label->property(kShowsProperty).toString();
+}
+
+// Controls the composition marks as never seen (the records behind the history lines, below
+// the take-back panel's edge): nothing of them is offered, whatever the panel's size.
 bool neverOffered(const QObject* o) {
-  const QString& name = o->objectName();
-  return name == QLatin1String("Ed_Rue") || name == QLatin1String("ListBx");
+  return o->property(kNeverOfferedProperty).toBool();
 }
 
 // Whether a screen reader meets a child widget: not parked or hidden, not one of the controls
 // above, and at least partly inside its parent's area.
 bool offered(const QWidget* w) {
-  return !w->isWindow() && !w->isHidden() && !neverOffered(w) && !w->inherits("QFocusFrame") &&
+  return !w->isWindow() && !w->isHidden() && !neverOffered(w) &&
+         !w->property(kCaptionOfProperty).toBool() && !w->inherits("QFocusFrame") &&
          w->geometry().intersects(w->parentWidget()->rect());
 }
 
@@ -234,7 +256,7 @@ class ClockLabelAccessible final : public QAccessibleWidget {
 
   QString text(QAccessible::Text t) const override {
     const auto* label = static_cast<const QLabel*>(widget());
-    const QString what = label->property(kShowsProperty).toString();
+    const QString what = shownWhat(label);
     if (t == QAccessible::Value && !what.isEmpty()) return label->text();
     if (t != QAccessible::Name) return QAccessibleWidget::text(t);
     if (!label->accessibleName().isEmpty()) return label->accessibleName();
@@ -242,12 +264,122 @@ class ClockLabelAccessible final : public QAccessibleWidget {
     if (what.isEmpty()) return shown;
     return shown.isEmpty() ? what : what + QStringLiteral(": ") + shown;
   }
+
+  // A label of the clock face labels its group. Read with the group when the group is
+  // reviewed, but not as loose text: a screen reader reads every loose label of each group the
+  // focus enters, and would read the whole face at each return of the focus (after a dialog).
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    auto list = QAccessibleWidget::relations(match);
+    if ((match & QAccessible::Label) && widget()->property(kFaceLabelProperty).toBool())
+      if (QAccessibleInterface* group =
+              QAccessible::queryAccessibleInterface(widget()->parentWidget()))
+        list.append({group, QAccessible::Label});
+    return list;
+  }
+};
+
+// A settings field, read as Qt reads a line edit, but with its text attributes running over
+// the whole text: Qt's own line edit answers each offset with an empty run, and a screen reader
+// that speaks a field run by run (Orca splits it by language) then leaves out its last
+// character ("4" for 40, "30:0" for 30:00).
+class FieldAccessible final : public QAccessibleWidget,
+                              public QAccessibleTextInterface,
+                              public QAccessibleEditableTextInterface {
+ public:
+  explicit FieldAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    if (t == QAccessible::EditableTextInterface)
+      return static_cast<QAccessibleEditableTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return edit()->text();
+    return QAccessibleWidget::text(t);
+  }
+  void setText(QAccessible::Text t, const QString& text) override {
+    if (t == QAccessible::Value)
+      edit()->setText(text);
+    else
+      QAccessibleWidget::setText(t, text);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.readOnly = edit()->isReadOnly();
+    s.editable = !edit()->isReadOnly();
+    s.selectableText = true;
+    return s;
+  }
+
+  // The text interface: one line, one run of plain text.
+  QString attributes(int offset, int* startOffset, int* endOffset) const override {
+    const int count = characterCount();
+    *startOffset = offset < 0 || offset > count ? offset : 0;
+    *endOffset = offset < 0 || offset > count ? offset : count;
+    return QString();
+  }
+  QString text(int startOffset, int endOffset) const override {
+    return edit()->text().mid(startOffset, endOffset - startOffset);
+  }
+  int characterCount() const override { return int(edit()->text().size()); }
+  int cursorPosition() const override { return edit()->cursorPosition(); }
+  void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+  int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+  void selection(int index, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = 0;
+    if (index != 0 || !edit()->hasSelectedText()) return;
+    *startOffset = edit()->selectionStart();
+    *endOffset = edit()->selectionEnd();
+  }
+  void addSelection(int startOffset, int endOffset) override {
+    setSelection(0, startOffset, endOffset);
+  }
+  void removeSelection(int index) override {
+    if (index == 0) edit()->deselect();
+  }
+  void setSelection(int, int startOffset, int endOffset) override {
+    edit()->setSelection(startOffset, endOffset - startOffset);
+  }
+  // Where a character stands, measured from the text's left edge in the field.
+  QRect characterRect(int offset) const override {
+    const QLineEdit* e = edit();
+    if (offset < 0 || offset >= characterCount()) return QRect();
+    const QFontMetrics fm = e->fontMetrics();
+    const QRect area = e->contentsRect().marginsRemoved(e->textMargins());
+    const int x = area.left() + 2 + fm.horizontalAdvance(e->text().left(offset));
+    const QRect r(x, area.top() + (area.height() - fm.height()) / 2,
+                  fm.horizontalAdvance(e->text().at(offset)), fm.height());
+    return QRect(e->mapToGlobal(r.topLeft()), r.size());
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+  }
+  void scrollToSubstring(int, int endIndex) override { edit()->setCursorPosition(endIndex); }
+
+  // The editable text interface.
+  void deleteText(int startOffset, int endOffset) override {
+    replaceText(startOffset, endOffset, QString());
+  }
+  void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+  void replaceText(int startOffset, int endOffset, const QString& text) override {
+    QString t = edit()->text();
+    t.replace(startOffset, endOffset - startOffset, text);
+    edit()->setText(t);
+  }
+
+ private:
+  QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
 };
 
 QAccessibleInterface* clockAccessibleFactory(const QString& className, QObject* object) {
   if (QAccessibleInterface* announcer = announcementAccessible(object)) return announcer;
   auto* w = qobject_cast<QWidget*>(object);
   if (!w) return nullptr;
+  if (neverOffered(w)) return new NotOfferedAccessible(w);
   if (className == QLatin1String("TForm2")) return new ContainerAccessible(w, QAccessible::Window);
   if (className == QLatin1String("TPanel"))
     return new ContainerAccessible(w, QAccessible::Grouping);
@@ -255,9 +387,7 @@ QAccessibleInterface* clockAccessibleFactory(const QString& className, QObject* 
     return new ClockLabelAccessible(static_cast<QLabel*>(w));
   if (className == QLatin1String("TMemo"))
     return new MemoAccessible(static_cast<QPlainTextEdit*>(w));
-  if ((className == QLatin1String("TEdit") || className == QLatin1String("TListBox")) &&
-      neverOffered(w))
-    return new NotOfferedAccessible(w);
+  if (className == QLatin1String("TEdit")) return new FieldAccessible(static_cast<QLineEdit*>(w));
   return nullptr;
 }
 
@@ -277,6 +407,9 @@ void installScreenReaderSupport() {
 }
 
 void nameForScreenReaders(const QHash<QString, QWidget*>& components) {
+  if (const QWidget* face = components.value(QStringLiteral("Pn_Haupt")))
+    for (QLabel* label : face->findChildren<QLabel*>())
+      label->setProperty(kFaceLabelProperty, true);
   for (const NameRow& row : kNames) {
     QWidget* w = components.value(QLatin1String(row.component));
     Q_ASSERT_X(w, row.component, "component missing from the composition");
@@ -291,6 +424,13 @@ void nameForScreenReaders(const QHash<QString, QWidget*>& components) {
       case Naming::Shows:
         w->setProperty(kShowsProperty, QString::fromUtf8(row.text));
         break;
+      case Naming::Captioned: {
+        QWidget* caption = components.value(QLatin1String(row.text));
+        Q_ASSERT_X(qobject_cast<QLabel*>(caption), row.text, "caption label missing");
+        w->setProperty(kCaptionProperty, QVariant::fromValue<QObject*>(caption));
+        if (caption) caption->setProperty(kCaptionOfProperty, true);
+        break;
+      }
     }
   }
 }

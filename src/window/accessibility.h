@@ -14,5 +14,5 @@ void installScreenReaderSupport();
 // Gives the controls of the main window (its components by name) German names for screen
 // readers, taken from the texts beside them, and the panels the role of a group. Labels that
 // show a time or a count are read as what they show and for whom, followed by their current
-// text.
+// text; the labels of the clock face label their groups.
 void nameForScreenReaders(const QHash<QString, QWidget*>& components);

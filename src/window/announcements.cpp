@@ -3,45 +3,47 @@
 
 #include <QAccessible>
 #include <QAccessibleObject>
-#include <QDeadlineTimer>
 #include <QPointer>
 #include <QWidget>
-#include <iterator>
 
 #include "core/phase.h"
 
 namespace {
 
-// Holds a notice and the control it is about. A plain object, not a widget: it takes no place
-// in the window and paints nothing.
+// One notice and the control it is about. A plain object, not a widget: it takes no place in
+// the window and paints nothing. Its text never changes, so a screen reader that reads it a
+// moment after it was announced, when the next notice has come already, still hears it.
 class Announcer final : public QObject {
  public:
-  explicit Announcer(QObject* parent) : QObject(parent) {}
+  Announcer(QObject* parent, QWidget* about, const QString& text)
+      : QObject(parent), text(text), about(about) {}
 
-  QString text;
-  QPointer<QWidget> about;
-  // A notice is news for a few seconds; later, a screen reader's review of the window would
-  // find a pause that is long over.
-  QDeadlineTimer shownUntil;
+  const QString text;
+  const QPointer<QWidget> about;
+  // The accessibility bridge has read the text on behalf of a screen reader: told, done.
+  bool taken = false;
 };
 
-// A screen reader reads a notice's text a moment after it is announced, so a notice that
-// follows at once (a new phase and the next warning) must not overwrite it: the notices take
-// turns in a few announcers.
+// The notices that are still news. Each is kept until the bridge has taken it; when the next
+// one comes, those taken and those older than a taken one (a screen reader has gone past
+// them) are dropped. Without an active bridge nobody will read a notice later, so the next
+// one replaces it at once.
 class Announcers final : public QObject {
  public:
-  explicit Announcers(QWidget* window) : QObject(window) {
-    for (Announcer*& a : ring)
-      a = new Announcer(this);
+  explicit Announcers(QWidget* window) : QObject(window) {}
+
+  Announcer* add(QWidget* about, const QString& text) {
+    qsizetype done = QAccessible::isActive() ? 0 : kept.size();
+    for (qsizetype i = 0; i < kept.size(); ++i)
+      if (kept.at(i)->taken) done = qMax(done, i + 1);
+    for (qsizetype i = 0; i < done; ++i)
+      delete kept.at(i);
+    kept.remove(0, done);
+    kept.append(new Announcer(this, about, text));
+    return kept.last();
   }
 
-  Announcer* next() {
-    turn = (turn + 1) % std::size(ring);
-    return ring[turn];
-  }
-
-  Announcer* ring[4] = {};
-  std::size_t turn = 0;
+  QList<Announcer*> kept;  // oldest first
 };
 
 Announcers* announcersFor(const QWidget* w) {
@@ -66,7 +68,9 @@ class AnnouncementAccessible final : public QAccessibleObject {
   QAccessible::Role role() const override { return QAccessible::Notification; }
 
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? announcer()->text : QString();
+    if (t != QAccessible::Name) return QString();
+    announcer()->taken = true;
+    return announcer()->text;
   }
 
   QAccessible::State state() const override {
@@ -90,7 +94,7 @@ class AnnouncementAccessible final : public QAccessibleObject {
   }
   bool showing() const {
     const Announcer* a = announcer();
-    return !a->text.isEmpty() && !a->shownUntil.hasExpired() && a->about && a->about->isVisible();
+    return !a->taken && a->about && a->about->isVisible();
   }
 };
 
@@ -103,10 +107,7 @@ void makeAnnouncers(QWidget* window) {
 void announce(QWidget* about, const QString& text) {
   Announcers* announcers = announcersFor(about);
   if (!announcers) return;
-  Announcer* a = announcers->next();
-  a->text = text;
-  a->about = about;
-  a->shownUntil.setRemainingTime(5000);
+  Announcer* a = announcers->add(about, text);
   QAccessibleEvent shown(a, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
 }
@@ -119,7 +120,7 @@ void announcePhase(QWidget* about, int phase) {
 QList<QObject*> announcersOf(const QWidget* window) {
   QList<QObject*> list;
   if (const Announcers* announcers = announcersFor(window))
-    for (Announcer* a : announcers->ring)
+    for (Announcer* a : announcers->kept)
       list.append(a);
   return list;
 }

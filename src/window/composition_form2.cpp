@@ -129,8 +129,8 @@ constexpr ComponentRow kRows[] = {
 
   // children of Pn_ZugRuecknahme
   {Kind::Button, "Bt_Info_Ende1", "Pn_ZugRuecknahme", 168, 306, 120, 25, clNone, "Abbrechen", {}, 0},
-  {Kind::Edit, "Ed_Rue", "Pn_ZugRuecknahme", 8, 376, 327, 17, clNone, "Ed_Rue", {clNone, 9, 0}, 0},
-  {Kind::ListBox, "ListBx", "Pn_ZugRuecknahme", 8, 408, 340, 112, clNone, "", {clNone, 9, 0}, 0},
+  {Kind::Edit, "Ed_Rue", "Pn_ZugRuecknahme", 8, 376, 327, 17, clNone, "Ed_Rue", {clNone, 9, 0}, NeverOffered},
+  {Kind::ListBox, "ListBx", "Pn_ZugRuecknahme", 8, 408, 340, 112, clNone, "", {clNone, 9, 0}, NeverOffered},
   {Kind::ListBox, "ListBo", "Pn_ZugRuecknahme", 16, 77, 319, 218, fromRgb(0xE8E893), "", {clNone, 0, fsFixedPitch}, 0},
   {Kind::Button, "Bt_Spiel_zuruecksetzen", "Pn_ZugRuecknahme", 18, 306, 131, 25, clNone, "Spiel zurücksetzen", {}, 0},
   {Kind::Label, "Label18", "Pn_ZugRuecknahme", 16, 8, 0, 0, clNone, "Zugrücknahme:", {clRed, 22, fsBold}, 0},

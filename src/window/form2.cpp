@@ -112,6 +112,10 @@ bool TForm2::event(QEvent* e) {
       lastOtherFocusWindow_.clear();
       guarded([this] { FormActivate(); });
     }
+    // Where the control that had the focus went with its panel (a restore parks the take-back
+    // panel before its message), Qt would pick the first control in tab order; a screen reader
+    // then starts at the start button, which names the side to move, instead.
+    if (!focusWidget() && BtStart->isVisibleTo(this)) BtStart->setFocus(Qt::OtherFocusReason);
   }
   return QWidget::event(e);
 }

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/boxes.h"
 #include "toolkit/button.h"
+#include "toolkit/panel.h"
+#include "toolkit/timer.h"
+#include "window/announcements.h"
 #include "window/unit_Schach2.h"
 
 // The key table, tested in its order; every key is consumed, also those without an action.
@@ -49,6 +52,26 @@ void TForm2::FormKeyDown(Word& Key) {
     case VK_TAB:
       Bt_Screen->Click();
       break;
+    case 'I':
+      Info_umschalten();
+      break;
+    case 'A':
+      Ansage();
+      break;
+    // The take-back panel's keys act only while it is seen; elsewhere they do nothing.
+    case VK_UP:
+    case VK_DOWN:
+    case VK_HOME:
+    case VK_END:
+      if (Zugruecknahme_gezeigt()) Zeile_waehlen(Key);
+      break;
+    case VK_BACK:
+      if (Zugruecknahme_gezeigt() && Bt_Spiel_zuruecksetzen->isEnabled())
+        Bt_Spiel_zuruecksetzen->Click();
+      break;
+    case VK_DELETE:
+      if (Zugruecknahme_gezeigt()) Bt_Info_Ende1->Click();
+      break;
     default:
       break;
   }
@@ -58,4 +81,35 @@ void TForm2::FormKeyDown(Word& Key) {
 // Only presses on the window's bare surface arrive here; panels and labels keep theirs.
 void TForm2::FormMouseDown(Qt::MouseButton Button) {
   if (Button == Qt::LeftButton || Button == Qt::RightButton) BtStart->Click();
+}
+
+// I opens the info panel and closes it again.
+void TForm2::Info_umschalten() {
+  if (Pn_Info->isHidden())
+    Bt_Info->Click();
+  else
+    Bt_Info_Ende->Click();
+}
+
+// A, the announcement a player asks for: whose clock runs and both remaining times.
+void TForm2::Ansage() {
+  const Spielstand& s = S();
+  // Before the first press the clocks show the time both sides start with.
+  const std::int32_t start = s.Sanduhr_aktiv == 1 ? s.Sanduhr_Zeit : s.Zeit_Ph1;
+  const bool started = s.Am_Zug != 0;
+  QString weiss;
+  QString schwarz;
+  Sek_Anzeige(started ? s.Rest_weiss : start, weiss);
+  Sek_Anzeige(started ? s.Rest_schwarz : start, schwarz);
+  QString wer;
+  if (s.Pause_aktiv != 0)
+    wer = QStringLiteral("Pause");
+  else if (s.Am_Zug == kWeiss && Time_gesamt->Enabled())
+    wer = QStringLiteral("Weiß am Zug");
+  else if (s.Am_Zug == kSchwarz && Time_gesamt->Enabled())
+    wer = QStringLiteral("Schwarz am Zug");
+  else
+    wer = QStringLiteral("Die Uhren stehen");
+  announce(Pn_gelb,
+           wer + QStringLiteral(". Weiß ") + weiss + QStringLiteral(", Schwarz ") + schwarz);
 }

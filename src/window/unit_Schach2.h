@@ -91,6 +91,8 @@ class TForm2 final : public QWidget {
   // --- keyboard and mouse (window/keys_mouse.cpp) ---
   void FormKeyDown(Word& Key);
   void FormMouseDown(Qt::MouseButton Button);
+  void Info_umschalten();
+  void Ansage();
 
   // --- reset, activation, new game (engine/reset.cpp) ---
   void Voreinstellungsparameter_zu_Spielbeginn_zeigen_und_zuweisen();
@@ -171,6 +173,12 @@ class TForm2 final : public QWidget {
   void ListBoClick();
   void Bt_Spiel_zuruecksetzenClick();
   void Bt_Info_Ende1Click();
+  // The keyboard's way through the panel: whether it is seen, and Up, Down, Home or End
+  // choosing a line as a click on it does.
+  bool Zugruecknahme_gezeigt() const;
+  void Zeile_waehlen(Word Key);
+  // The history line the panel opens on: the line of the current record.
+  int gewaehlte_Zeile() const;
 
   // --- test speeds and automatic moves (testaids/test_speeds.cpp) ---
   void Normalzeit();
@@ -225,7 +233,8 @@ class TForm2 final : public QWidget {
   bool activatedOnce_ = false;
   bool toene_ = false;
   LowTimeTold lowTimeTold_;
-  int announcedPhase_ = 1;  // the game phase screen readers were last told of; a game starts in 1
+  int gewaehlteZeile_ = -1;  // the history line of the current record (gewaehlte_Zeile)
+  int announcedPhase_ = 1;   // the game phase screen readers were last told of; a game starts in 1
   QPointer<QWindow> lastOtherFocusWindow_;
   ScreenAwake* screenAwake_ = nullptr;  // told when the game's clocks start and stop
 };

@@ -9,7 +9,12 @@ Starts the program, plays a short game at the fastest test speed with real X key
 - the title, the summary values and every visible panel read as German names;
 - a per-move warning, pause on and off, a new phase and a used-up time are announced once
   each, at the moment they happen; the ticks announce nothing and move no focus;
-- the take-back's message comes as an alert.
+- a settings field is read whole where a screen reader reads it: at the caret, by line;
+- the take-back panel's opening reports its chosen line as the history list's focused line,
+  and so each line chosen with the arrow keys, Home and End;
+- the take-back's message comes as an alert; when it closes the focus goes to a control of the
+  clock, and the clock face is not offered again as news (no label announced, no focus on a
+  panel or the window).
 
   atspi_check.py PATH-TO-ZUGWACHT [--log]    (--log: print every event as it comes)
 """
@@ -215,6 +220,50 @@ def run(recorder):
                 raise Failure(f"the program reported a sanitizer finding ({finding})")
 
 
+def read_at_caret(field):
+    """The text a screen reader speaks of a focused field: its line at the caret, taken run by
+    run of its text attributes, the runs of one language together (as Orca does)."""
+    text = field.queryText()
+    count = text.characterCount
+    caret = max(0, text.caretOffset)
+    line, start, _ = text.getTextAtOffset(caret - 1 if caret == count and caret else caret,
+                                          pyatspi.TEXT_BOUNDARY_LINE_START)
+    end = start + len(line.rstrip("\n"))
+    first = last = None
+    offset = 0
+    while offset < count:
+        _, run_start, run_end = text.getAttributeRun(offset, False)
+        first = max(run_start, offset) if first is None else first
+        last = run_end
+        offset = max(run_end, offset + 1)
+    if first is None:
+        return ""
+    return text.getText(max(start, first), min(end, last))
+
+
+def loose_labels_around(obj):
+    """What a screen reader reads of the groups the focus enters: the showing labels of each
+    group around OBJ that belong to nothing (no relation) and say something (three words)."""
+    loose = []
+    parent = obj.parent
+    while parent is not None and parent.getRoleName() == "panel":
+        for row in walk(parent):
+            label, role, name, showing, _ = row
+            if role == "label" and showing and len((name or "").split()) >= 3 \
+                    and not label.getRelationSet():
+                loose.append(name)
+        parent = parent.parent
+    return loose
+
+
+def wait_focused(recorder, mark, source, seconds=10):
+    """Waits until SOURCE (role, name) is reported as focused, as a screen reader is told: the
+    take-back list reports its current line when the panel opens and at each choice."""
+    check(pump(seconds, lambda: focus_moves(recorder.since(mark))[-1:] == [source]),
+          f"{source} did not get the focus within {seconds} s; focus went to "
+          f"{focus_moves(recorder.since(mark))}")
+
+
 def wait_announced(recorder, mark, text, seconds=10):
     check(pump(seconds, lambda: text in announcements(recorder.since(mark))),
           f"no announcement {text!r} within {seconds} s; announced: "
@@ -237,6 +286,16 @@ def play(recorder, proc):
           "the settings page did not open on z")
     tree = walk(window)
     check_only_the_seen_is_showing(window, tree, "settings page")
+    for name, value in (("Phase 1: Züge", "40"), ("Phase 1: Zeit", "30:00"),
+                        ("Phase 2: Zeit", "5:00")):
+        field = one(tree, "text", name)[0]
+        check(field.queryText().getText(0, -1) == value, f"{name} holds {value!r}")
+        for caret in (0, len(value)):
+            field.queryText().setCaretOffset(caret)
+            pump(0.2)
+            heard = read_at_caret(field)
+            check(heard == value, f"{name} is read as {heard!r} with the caret at {caret}, "
+                                  f"not as {value!r}")
     # A button's action clicks it a little later, as a mouse click would.
     one(tree, "push button", "Blitzschach: 3Min a 4 Sek")[0].queryAction().doAction(0)
     time_field = one(tree, "text", "Phase 1: Zeit")[0]
@@ -289,13 +348,21 @@ def play(recorder, proc):
     tree = walk(window)
     check_only_the_seen_is_showing(window, tree, "game")
 
-    step("take-back: the panel offers the history; the restore message comes as an alert")
+    step("take-back: the chosen line is reported at the opening and at each choice by key")
+    mark = recorder.mark()
     key("r")
     check(pump(5, lambda: find(walk(window), "push button", "Spiel zurücksetzen")),
           "the take-back panel did not open on r")
     tree = walk(window)
     check_only_the_seen_is_showing(window, tree, "take-back panel")
     check(find(tree, "list", ""), "the open take-back panel does not offer its history list")
+    lines = [row[2] for row in tree if row[1] == "list item"]
+    check(len(lines) >= 3, f"the history holds {len(lines)} lines")
+    wait_focused(recorder, mark, ("list item", lines[-1]))
+    for keys, line in ((["Up"], lines[-2]), (["Home"], lines[0]), (["End"], lines[-1])):
+        mark = recorder.mark()
+        key(*keys)
+        wait_focused(recorder, mark, ("list item", line))
     mark = recorder.mark()
     click(one(tree, "push button", "Spiel zurücksetzen")[0])
     restored = "Setzen Sie nun das Spiel mit der Leertaste fort!"
@@ -307,9 +374,21 @@ def play(recorder, proc):
         return False
 
     check(pump(10, alert_shown), "the restore message did not come as an alert")
-    step("the restore message is answered with Return")
+    step("the restore message is answered with Return: the focus goes to a control")
+    mark = recorder.mark()
     key("Return")
+    check(pump(5, lambda: focus_moves(recorder.since(mark))), "no control got the focus")
     pump(1.5)
+    after = recorder.since(mark)
+    moves = focus_moves(after)
+    check(moves and moves[-1] == ("push button", "Weiß zieht!  -> [Leertaste]"),
+          f"after the message the focus went to {moves}, not to the start button")
+    check(not [m for m in moves if m[0] in ("frame", "panel", "label")],
+          f"after the message the focus went to the window or a panel: {moves}")
+    focused = recorder.sources.get(moves[-1]) if moves else None
+    loose = loose_labels_around(focused) if focused is not None else []
+    check(not loose, f"entering the focus's groups reads the face again: {loose[:6]}")
+    check(not announcements(after), f"after the message announced {announcements(after)}")
     check(proc.poll() is None, "the program ended")
     step("all checks passed")
 
