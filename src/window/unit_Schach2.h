@@ -73,6 +73,8 @@ class TForm2 final : public QWidget {
   void Bt_wechselClick();
   void Weiss_li();
   void Weiss_re();
+  // The full-screen view's layout inside a window of the given size.
+  void layOutFullScreen(QSize window);
 
   // --- keyboard and mouse (window/keys_mouse.cpp) ---
   void FormKeyDown(Word& Key);
@@ -168,12 +170,14 @@ class TForm2 final : public QWidget {
   void closeEvent(QCloseEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   void bindComponents(const QHash<QString, QWidget*>& byName);
   void bindHandlers();
   void bindSettingsFieldHandlers();
   void onFocusWindowChanged(QWindow* now);
+  void followWindowSize();
   bool isOwnKeyEvent(QObject* watched, QEvent* e) const;
 
   void bindPresetHandlers();
@@ -198,7 +202,6 @@ class TForm2 final : public QWidget {
   void readSettingsField(int i);
 
   std::unique_ptr<Spielstand> Spielstand_;
-  bool activatedOnce_ = false;
   int announcedPhase_ = 1;  // the game phase screen readers were last told of; a game starts in 1
   QPointer<QWindow> lastOtherFocusWindow_;
 };
