@@ -99,6 +99,9 @@ void initApplication(QApplication& app, bool styleChosenByUser) {
   setProgramIdentity();
   loadQtGermanTexts(app);
   app.installEventFilter(new IconAfterFirstFrame(&app));
+  // The design places every control and text in pixels from the left: Qt's -reverse would
+  // mirror the texts inside them and clip them.
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
   if (!styleChosenByUser) app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   // A narrow sans-serif keeps the design's texts inside their panels; Qt falls back to the
   // system's sans-serif where it is missing.

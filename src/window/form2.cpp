@@ -27,9 +27,6 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), Spielstand_(std::make_unique<
   installScreenReaderSupport();
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Zugwacht"));
-  // The design places every control in pixels from the left; -reverse would mirror the texts
-  // inside them and clip them.
-  setLayoutDirection(Qt::LeftToRight);
   move(kForm2Left, kForm2Top);
   resize(kForm2Width, kForm2Height);
   setFormColor(kForm2Color);
