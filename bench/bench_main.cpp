@@ -7,6 +7,7 @@
 
 // Benchmarks build the real window, so they need an application object first.
 int main(int argc, char** argv) {
+  prepareApplication();
   QApplication app(argc, argv);
   initApplication(app);
   benchmark::Initialize(&argc, argv);

@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QTest>
 
+#include "app/startup.h"
 #include "toolkit/timer.h"
 #include "window/unit_Schach2.h"
 
@@ -13,7 +14,7 @@ namespace {
 struct RunningClock {
   TForm2 form;
   RunningClock() {
-    form.show();
+    openClock(form);
     if (!QTest::qWaitForWindowActive(&form)) qFatal("the clock window did not become active");
     QTest::keyClick(&form, Qt::Key_Space);
     QMetaObject::invokeMethod(form.Timer_rot_Zugpause, "timeout");

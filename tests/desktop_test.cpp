@@ -9,9 +9,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <optional>
 
 #include "app/command_line.h"
 #include "app/qt_texts.h"
+#include "app/start_failure.h"
 #include "app/startup.h"
 #include "support/clock_fixture.h"
 
@@ -93,21 +95,27 @@ TEST_F(Identity, WindowShowsTheProgramsIconAndTheDesktopKnowsItsId) {
 }
 
 // The command line: the options print and end the program, anything else is an error on
-// standard error; no argument starts the clock.
+// standard error; no argument starts the clock. The arguments are read as typed before the
+// application object exists, then as QApplication leaves them (tests/desktop checks what Qt
+// really leaves).
 struct CommandLineCase {
   const char* name;
   QStringList arguments;
   bool startClock;
   int exitCode;
-  const char* outContains;  // empty: nothing on standard output
-  const char* errContains;  // empty: nothing on standard error
+  const char* outContains;                             // empty: nothing on standard output
+  const char* errContains;                             // empty: nothing on standard error
+  std::optional<QStringList> leftByQt = std::nullopt;  // none: Qt takes none of the arguments
 };
 
 class CommandLine : public ::testing::TestWithParam<CommandLineCase> {};
 
 TEST_P(CommandLine, Answers) {
   const CommandLineCase& c = GetParam();
-  const CommandLineAnswer answer = readCommandLine(QStringList{"zugwacht"} + c.arguments);
+  const QStringList typed = QStringList{"zugwacht"} + c.arguments;
+  CommandLineAnswer answer = readBeforeTheDisplay(typed);
+  if (answer.startClock)
+    answer = readCommandLine(c.leftByQt ? QStringList{"zugwacht"} + *c.leftByQt : typed);
   EXPECT_EQ(answer.startClock, c.startClock);
   EXPECT_EQ(answer.exitCode, c.exitCode);
   const QString out = QString::fromUtf8(c.outContains);
@@ -139,12 +147,14 @@ INSTANTIATE_TEST_SUITE_P(
                         "zugwacht: Unbekannte Option: --schnell\n\nAufruf:"},
         CommandLineCase{
             "UnknownShortOption", {"-x"}, false, kUsageError, "", "Unbekannte Option: -x"},
-        CommandLineCase{"UnknownAfterHelp",
+        // Help is answered before QApplication, which alone knows Qt's options: whatever else
+        // was typed may be one of them. An unknown option alone is an error (below).
+        CommandLineCase{"HelpWithAnUnknownOption",
                         {"--help", "--gibtsnicht"},
                         false,
-                        kUsageError,
-                        "",
-                        "Unbekannte Option: --gibtsnicht"},
+                        0,
+                        "Aufruf: zugwacht",
+                        ""},
         CommandLineCase{"Argument",
                         {"partie.pgn"},
                         false,
@@ -159,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
                         true,
                         0,
                         "",
-                        ""},
+                        "",
+                        QStringList{}},
         CommandLineCase{"HelpAmongQtOptions",
                         {"-style=Fusion", "--platform", "offscreen", "--help"},
                         false,
@@ -171,18 +182,90 @@ INSTANTIATE_TEST_SUITE_P(
                         false,
                         kUsageError,
                         "",
-                        "Unbekannte Option: --schnell"},
-        // Qt leaves a value option without its value in the arguments.
+                        "Unbekannte Option: --schnell",
+                        QStringList{"--schnell"}},
+        // An option of Qt's given last without its value is named as such.
         CommandLineCase{"QtOptionWithoutValue",
                         {"--style"},
                         false,
                         kUsageError,
                         "",
-                        "Unbekannte Option: --style"},
+                        "zugwacht: Der Option --style fehlt ihr Wert.\n\nAufruf:"},
+        CommandLineCase{"PlatformWithoutValue",
+                        {"-reverse", "-platform"},
+                        false,
+                        kUsageError,
+                        "",
+                        "Der Option -platform fehlt ihr Wert."},
+        CommandLineCase{"DisplayWithoutValue",
+                        {"-display"},
+                        false,
+                        kUsageError,
+                        "",
+                        "Der Option -display fehlt ihr Wert."},
         CommandLineCase{"ArgumentAfterQtFlag",
                         {"-reverse", "partie.pgn"},
                         false,
                         kUsageError,
                         "",
-                        "Unerwartetes Argument: partie.pgn"}),
+                        "Unerwartetes Argument: partie.pgn",
+                        QStringList{"partie.pgn"}}),
     [](const ::testing::TestParamInfo<CommandLineCase>& info) { return info.param.name; });
+
+// The style is the user's when given on the command line or by QT_STYLE_OVERRIDE; else Fusion.
+TEST(CommandLineStyle, ChosenByTheUserOnlyWithAStyleOrTheOverride) {
+  const struct {
+    QStringList arguments;
+    const char* styleOverride;
+    bool chosen;
+  } cases[] = {
+      {{}, "", false},
+      {{"-style", "Windows"}, "", true},
+      {{"--style", "Windows"}, "", true},
+      {{"-style=Windows"}, "", true},
+      {{"--style=windows"}, "", true},
+      {{"-stylesheet", "a.qss"}, "", false},
+      {{"-reverse"}, "", false},
+      {{"-style"}, "", false},  // no value: Qt keeps its style
+      {{}, "Windows", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString() + " / " + c.styleOverride);
+    EXPECT_EQ(styleChosenByUser(QStringList{"zugwacht"} + c.arguments,
+                                QString::fromLatin1(c.styleOverride)),
+              c.chosen);
+  }
+}
+
+// A start that Qt ends because the window system cannot be reached: the German line from the
+// messages Qt gave on the way (as Qt 6.4 words them).
+TEST(StartFailure, GermanLineNamesWhatIsWrong) {
+  const QString fatal = QStringLiteral(
+      "This application failed to start because no Qt platform plugin could be initialized. "
+      "Reinstalling the application may fix this problem.\n\n"
+      "Available platform plugins are: minimal, offscreen, xcb.\n");
+  const QString notLoaded = QStringLiteral(
+      "Could not load the Qt platform plugin \"%1\" in \"\" even though it was found.");
+  const struct {
+    QStringList messages;
+    const char* line;
+  } cases[] = {
+      {{"could not connect to display ", notLoaded.arg("xcb"), fatal},
+       "Kein X-Server erreichbar: DISPLAY ist nicht gesetzt (Option -display fehlt)."},
+      {{"could not connect to display :59", notLoaded.arg("xcb"), fatal},
+       "Keine Verbindung zum X-Server „:59“."},
+      {{"Could not find the Qt platform plugin \"bogus\" in \"\"", fatal},
+       "Die Qt-Plattform „bogus“ gibt es nicht. Vorhanden sind: minimal, offscreen, xcb."},
+      {{"Failed to create wl_display (No such file or directory)", notLoaded.arg("wayland"), fatal},
+       "Kein Wayland-Compositor erreichbar (WAYLAND_DISPLAY „wayland-0“)."},
+      {{notLoaded.arg("eglfs"), fatal}, "Die Qt-Plattform „eglfs“ ließ sich nicht starten."},
+      {{fatal}, "Keine Qt-Plattform ließ sich starten: kein Fenstersystem erreichbar."},
+      // Any other fatal message is Qt's own business.
+      {{"could not connect to display :59", "ASSERT: \"x\" in file y"}, ""},
+  };
+  qunsetenv("WAYLAND_DISPLAY");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.messages.join('|').toStdString());
+    EXPECT_EQ(startFailureText(c.messages), QString::fromUtf8(c.line));
+  }
+}

@@ -486,6 +486,42 @@ TEST(StartUp, FirstShownInTheViewItsActivationLeaves) {
   EXPECT_EQ(f.grab().toImage(), first.image);
 }
 
+// A player may press before the window system reports the window active: that first activation
+// does not reset the game the press has started.
+TEST(StartUp, APressBeforeTheFirstActivationKeepsTheClockRunning) {
+  Windows windows;
+  TForm2& f = *windows.Form2;
+  ASSERT_FALSE(f.isActiveWindow());
+  QTest::keyClick(&f, Qt::Key_Space);
+  ASSERT_EQ(f.S().Am_Zug, 1);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  EXPECT_TRUE(f.Time_gesamt->isActive());
+  EXPECT_TRUE(f.Timer_zug->isActive());
+  EXPECT_EQ(f.S().Am_Zug, 1);
+  EXPECT_EQ(f.S().Zugnummer, 1);
+}
+
+// The focus coming back from the developer's test window runs the activation again: the
+// settings are read anew and the game is reset.
+TEST(StartUp, ReturnFromTheTestWindowReadsTheSettingsAndResets) {
+  Windows windows;
+  TForm2& f = *windows.Form2;
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  QTest::keyClick(&f, Qt::Key_Space);
+  ASSERT_EQ(f.S().Am_Zug, 1);
+  f.Ed_Zeit_erlaubt_Ph1->setText("90:00");
+  windows.Form1->show();
+  windows.Form1->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(windows.Form1.get()));
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  EXPECT_EQ(f.S().Zeit_Ph1, 5400);
+  EXPECT_EQ(f.S().Am_Zug, 0);
+  EXPECT_FALSE(f.Time_gesamt->isActive());
+  EXPECT_EQ(f.Lb_Rest_weiss_gross->text(), "90:00");
+  windows.Form1->hide();
+}
+
 // The hidden test window does not keep the program alive once the clock is closed.
 TEST(StartUp, ClosingTheClockWithYesEndsTheProgram) {
   Windows windows;

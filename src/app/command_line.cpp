@@ -3,11 +3,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <algorithm>
 #include <cstdio>
-
-#include "app/qt_texts.h"
-#include "app/startup.h"
 
 namespace {
 
@@ -43,48 +39,39 @@ QString usageText() {
   return text;
 }
 
-// Qt's own options, which QApplication takes out of the arguments before the program reads
-// them (with one dash or two): those followed by a value, those written NAME=VALUE, and
-// those that stand alone. A value option at the very end has no value and stays, as in Qt.
-const QStringList kQtOptionsWithValue = {"platform",
-                                         "platformpluginpath",
-                                         "platformtheme",
-                                         "plugin",
-                                         "qwindowgeometry",
-                                         "geometry",
-                                         "qwindowicon",
-                                         "icon",
-                                         "qwindowtitle",
-                                         "title",
-                                         "session",
-                                         "display",
-                                         "name",
-                                         "style",
-                                         "stylesheet"};
-const QStringList kQtOptionsWithEquals = {"style=", "stylesheet=", "qmljsdebugger="};
-const QStringList kQtFlags = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
+CommandLineAnswer usageError(const QString& what) {
+  return {false, kUsageError, {}, QStringLiteral("zugwacht: %1\n\n%2").arg(what, usageText())};
+}
 
 // The option's name without its dashes, when it starts with one or two; else empty.
-QString qtStyleName(const QString& argument) {
+QString optionName(const QString& argument) {
   if (!argument.startsWith(QLatin1Char('-'))) return {};
   return argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
 }
 
-// The arguments without Qt's own options and their values.
-QStringList withoutQtOptions(const QStringList& arguments) {
-  QStringList rest;
-  for (qsizetype i = 0; i < arguments.size(); ++i) {
-    const QString name = i > 0 ? qtStyleName(arguments[i]) : QString();
-    const bool withEquals = std::any_of(kQtOptionsWithEquals.begin(), kQtOptionsWithEquals.end(),
-                                        [&](const QString& o) { return name.startsWith(o); });
-    if (kQtFlags.contains(name) || withEquals) continue;
-    if (kQtOptionsWithValue.contains(name) && i + 1 < arguments.size()) {
-      ++i;
-      continue;
-    }
-    rest << arguments[i];
-  }
-  return rest;
+// Qt's options that take the next argument as their value and that the clock's users meet (the
+// platform, the X display, the style). Given last they have none: Qt then ignores them or
+// leaves them to the program, which would read "-style" as the unknown option "-s".
+const QStringList kQtOptionsNeedingAValue = {QStringLiteral("platform"), QStringLiteral("display"),
+                                             QStringLiteral("style")};
+
+// Help and version are answered wherever they stand; Qt's options around them are no concern
+// of this reading (read as long options, "-reverse" is no "-v").
+std::optional<CommandLineAnswer> helpOrVersion(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.addOptions(programOptions());
+  // Unknown options may be Qt's; any other error (a value given to --version) is reported by
+  // the full reading.
+  if (!parser.parse(arguments) && parser.unknownOptionNames().isEmpty()) return std::nullopt;
+  if (parser.isSet(QStringLiteral("help"))) return CommandLineAnswer{false, 0, usageText(), {}};
+  if (parser.isSet(QStringLiteral("version")))
+    return CommandLineAnswer{false,
+                             0,
+                             QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                           QCoreApplication::applicationVersion()),
+                             {}};
+  return std::nullopt;
 }
 
 QString errorText(const QCommandLineParser& parser, bool parsed) {
@@ -98,34 +85,43 @@ QString errorText(const QCommandLineParser& parser, bool parsed) {
 
 }  // namespace
 
-CommandLineAnswer readCommandLine(const QStringList& arguments) {
-  QCommandLineParser parser;
-  parser.addOptions(programOptions());
-  const bool parsed = parser.parse(withoutQtOptions(arguments));
-  if (!parsed || !parser.positionalArguments().isEmpty())
-    return {false,
-            kUsageError,
-            {},
-            QStringLiteral("zugwacht: %1\n\n%2").arg(errorText(parser, parsed), usageText())};
-  if (parser.isSet(QStringLiteral("help"))) return {false, 0, usageText(), {}};
-  if (parser.isSet(QStringLiteral("version")))
-    return {false,
-            0,
-            QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
-                                          QCoreApplication::applicationVersion()),
-            {}};
+CommandLineAnswer readBeforeTheDisplay(const QStringList& arguments) {
+  if (arguments.size() > 1 && kQtOptionsNeedingAValue.contains(optionName(arguments.last())))
+    return usageError(QStringLiteral("Der Option %1 fehlt ihr Wert.").arg(arguments.last()));
+  if (auto answer = helpOrVersion(arguments)) return *answer;
   return {};
 }
 
-std::optional<int> answerCommandLine(int& argc, char* argv[]) {
-  if (argc < 2) return std::nullopt;  // the usual start: no need to look further
-  // A core application only, so that no display is needed to print and end.
-  QCoreApplication core(argc, argv);
-  setProgramIdentity();
-  loadQtGermanTexts(core);
-  const CommandLineAnswer answer = readCommandLine(QCoreApplication::arguments());
+CommandLineAnswer readCommandLine(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.addOptions(programOptions());
+  const bool parsed = parser.parse(arguments);
+  if (!parsed || !parser.positionalArguments().isEmpty())
+    return usageError(errorText(parser, parsed));
+  if (auto answer = helpOrVersion(arguments)) return *answer;
+  return {};
+}
+
+bool styleChosenByUser(const QStringList& arguments, const QString& styleOverride) {
+  if (!styleOverride.isEmpty()) return true;
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString name = optionName(arguments[i]);
+    if (name.startsWith(QStringLiteral("style="))) return true;
+    if (name == QStringLiteral("style") && i + 1 < arguments.size()) return true;
+  }
+  return false;
+}
+
+std::optional<int> answer(const CommandLineAnswer& answer) {
   std::fputs(answer.out.toUtf8().constData(), stdout);
   std::fputs(answer.err.toUtf8().constData(), stderr);
   if (answer.startClock) return std::nullopt;
   return answer.exitCode;
+}
+
+QStringList typedArguments(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i)
+    arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
 }

@@ -16,11 +16,22 @@ struct CommandLineAnswer {
 // Exit code for an unknown option or an argument the program does not take.
 inline constexpr int kUsageError = 2;
 
-// Reads the program's arguments (the first one is the program's path). Qt's own options
-// (-style, -session, -platform, ...) are left to QApplication. Prints nothing.
+// Reads the program's arguments as they were typed, before the application object exists (the
+// first one is the program's path): --help and --version are answered here, so that they need
+// no display, also among Qt's own options; so is an option of Qt's given last without its value.
+// Anything else waits for readCommandLine. Prints nothing.
+CommandLineAnswer readBeforeTheDisplay(const QStringList& arguments);
+
+// Reads the arguments that QApplication leaves once it has taken its own options (-style,
+// -platform, -reverse, ...): our options, and an error for anything else. Prints nothing.
 CommandLineAnswer readCommandLine(const QStringList& arguments);
 
-// For main(), before any window exists: answers --help, --version and wrong arguments without
-// a display, and without taking Qt's options out of argc/argv. Returns the exit code when the
-// program must end without starting the clock.
-std::optional<int> answerCommandLine(int& argc, char* argv[]);
+// Whether the user chose the widget style: -style on the command line or QT_STYLE_OVERRIDE.
+bool styleChosenByUser(const QStringList& arguments, const QString& styleOverride);
+
+// For main(): prints the answer; returns the exit code when the program must end without
+// starting the clock.
+std::optional<int> answer(const CommandLineAnswer& answer);
+
+// The program's arguments as they were typed, from main's argc and argv.
+QStringList typedArguments(int argc, char* argv[]);

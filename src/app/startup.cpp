@@ -90,11 +90,19 @@ void setProgramIdentity() {
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
 }
 
-void initApplication(QApplication& app) {
+void prepareApplication() {
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+      Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+}
+
+void initApplication(QApplication& app, bool styleChosenByUser) {
   setProgramIdentity();
   loadQtGermanTexts(app);
   app.installEventFilter(new IconAfterFirstFrame(&app));
-  app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  // The design places every control and text in pixels from the left: Qt's -reverse would
+  // mirror the texts inside them and clip them.
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+  if (!styleChosenByUser) app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   // A narrow sans-serif keeps the design's texts inside their panels; Qt falls back to the
   // system's sans-serif where it is missing.
   QFont font(QStringLiteral("Liberation Sans"));
@@ -105,15 +113,14 @@ void initApplication(QApplication& app) {
   app.setQuitOnLastWindowClosed(true);
 }
 
-// The clock is laid out in its view before it is first shown, so that it is mapped once, at its
-// final place and size, and its first frame is the clock as the game starts. The activation
-// routine is what lays out that view, and part of it comes from the settings fields (the
-// remaining times, the summary), so it runs here once while the fields hold their design values.
-// The first activation runs it again, as always: the same values, read again, change nothing.
+void openClock(TForm2& form) {
+  guarded([&form] { form.FormActivate(); });
+  form.show();
+  form.activateWindow();  // also without a window manager that would give it the focus
+}
+
 Windows::Windows() : Form2(std::make_unique<TForm2>()), Form1(std::make_unique<TForm1>()) {
-  guarded([this] { Form2->FormActivate(); });
-  Form2->show();
-  Form2->activateWindow();  // also without a window manager that would give it the focus
+  openClock(*Form2);
 }
 
 Windows::~Windows() = default;

@@ -13,8 +13,19 @@ inline constexpr const char* kApplicationId = "de.zugwacht.Zugwacht";
 // Name, version and desktop id of the program; needs no application object yet.
 void setProgramIdentity();
 
-// Identity, Qt's German texts, icon, style and default font of the application.
-void initApplication(QApplication& app);
+// What must be settled before the application object is made: the design is placed in whole
+// pixels, so a desktop's text scale below 175 % keeps them whole (1366 x 768 at 150 % would leave
+// the settings page 512 of its 712 rows). QT_SCALE_FACTOR_ROUNDING_POLICY still decides.
+void prepareApplication();
+
+// Identity, Qt's German texts, icon, style and default font of the application. The Fusion
+// style unless the user chose one (-style, QT_STYLE_OVERRIDE).
+void initApplication(QApplication& app, bool styleChosenByUser = false);
+
+// Opens the clock: its first activation (settings read, full-screen view laid out, game reset)
+// runs before it is first shown, so that it is mapped once, at its final place and size, and its
+// first frame is the clock as the game starts. The program and the window tests open it this way.
+void openClock(TForm2& form);
 
 // The program's two windows in their creation order: the clock, then the hidden test window.
 // The clock is shown; the test window never is.

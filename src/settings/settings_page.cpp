@@ -22,6 +22,7 @@ void TForm2::Eingabenposition() {
   unpark(Lb_Vorgabe1, QPoint(0, 0));
   park(Pn_Haupt, ParkingPlace::Pn_Haupt);
   resize(Lb_Vorgabe1->width(), Lb_Vorgabe1->height());
+  keepInsideAvailableArea(this);
   park(Pn_WeissBig_unten, ParkingPlace::Pn_WeissBig_unten_hinter_Vorgaben);
 }
 

@@ -6,40 +6,91 @@
 #include <QSize>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+#include <algorithm>
 
 // Size of the primary screen in pixels.
 inline QSize ScreenSize() {
   return QGuiApplication::primaryScreen()->size();
 }
 
-// Wayland gives a window no say over its place on the screen: the compositor puts it where it
-// likes. There a window that is to fill the screen asks for the full-screen state instead.
-inline bool windowPlacesItself() {
-  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+// Qt's Wayland platform, once a shown window has left the full-screen state, answers the
+// compositor's empty size with the size the window had before it entered it, over the size the
+// compact view asked for; entering the state again, the window's surface loses its decoration
+// and changes its size while the window's own size stays, and Qt repaints only what moved into
+// surfaces that lack the rest (the clock face comes back black). There the window is hidden
+// around the change, so that it is shown anew, on a surface of its own, at the size laid out.
+inline bool changesStateHidden() {
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-// The window's client area as large as the screen, at the screen's top-left corner. Under
-// Wayland a shown window enters the full-screen state by being shown anew once the caller has
-// laid it out: in a window that grows while it is shown, Qt fills a panel moved meanwhile with
-// pixels not yet painted (it stays black); a window shown anew is painted whole.
-inline void fillScreen(QWidget* window, QSize screen) {
-  window->move(0, 0);
-  window->resize(screen);
-  if (windowPlacesItself() || window->windowState() & Qt::WindowFullScreen) return;
-  const bool shown = window->isVisible();
-  if (shown) window->hide();
+// The full-screen view is the window system's full-screen state, asked for on the live window:
+// no frame, the whole screen, the same on X11 and Wayland. The window is given the screen's
+// geometry first, which is what that state gives it, so that the layout can go on at once and a
+// window not yet shown is mapped at that place and size; the size the window system really
+// gives it comes back as a resize.
+inline void enterFullScreen(QWidget* window, const QRect& screen) {
+  if (window->windowState() & Qt::WindowFullScreen) return;
+  window->setGeometry(screen);
+  const bool hidden = changesStateHidden() && window->isVisible();
+  if (hidden) window->hide();
   window->setWindowState(window->windowState() | Qt::WindowFullScreen);
-  if (shown) QTimer::singleShot(0, window, [window] { window->show(); });
+  if (hidden) QTimer::singleShot(0, window, [window] { window->show(); });
 }
 
-// Back from the full-screen state to a window that sizes itself; where it stands is then the
-// window system's business. A Wayland compositor hands a window that leaves that state the size
-// it had before, over any size the layout gives it meanwhile; a window shown anew opens at the
-// size the layout gives it.
+// Back to a window with a frame, which the caller then sizes and places.
 inline void leaveFullScreen(QWidget* window) {
   if (!(window->windowState() & Qt::WindowFullScreen)) return;
-  const bool shown = window->isVisible();
-  if (shown) window->hide();
+  const bool hidden = changesStateHidden() && window->isVisible();
+  if (hidden) window->hide();
   window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
-  if (shown) window->show();
+  if (hidden) window->show();
+}
+
+// Qt keeps the size of a window's frame from the window system's last report. Right after the
+// window left the full-screen state that is still the frameless one, and a window placed then
+// by the corner of its frame (Qt's move) would stand off by the frame once the window system
+// reports the frame back. So the place is asked for once more at that report.
+class FramePlacement final : public QObject {
+ public:
+  FramePlacement(QWidget* window, QPoint frameTopLeft)
+      : QObject(window), window_(window), target_(frameTopLeft) {
+    window->windowHandle()->installEventFilter(this);
+  }
+
+ protected:
+  // Runs before Qt takes the report in; the place is asked for once Qt has.
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() != QEvent::Move && e->type() != QEvent::Resize) return false;
+    watched->removeEventFilter(this);
+    QTimer::singleShot(0, this, [this] {
+      if (!(window_->windowState() & Qt::WindowFullScreen) && window_->pos() != target_)
+        window_->move(target_);
+      deleteLater();
+    });
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+  QPoint target_;
+};
+
+// A window that is not full screen is moved, as little as needed, into the part of its screen
+// that the desktop's panels leave free, its frame included; where Qt does not know the frame yet,
+// its place is asked for again once it does.
+inline void keepInsideAvailableArea(QWidget* window) {
+  const QRect area = window->screen()->availableGeometry();
+  const QRect frame = window->frameGeometry();
+  const QPoint inside(
+      std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())),
+      std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
+  if (inside != frame.topLeft()) window->move(inside);
+  const QObjectList children = window->children();  // a copy: the loop deletes children
+  for (QObject* child : children)
+    if (auto* earlier = dynamic_cast<FramePlacement*>(child)) delete earlier;
+  if (!window->windowHandle()) return;
+  const QMargins margins = window->windowHandle()->frameMargins();
+  if (QPoint(margins.left(), margins.top()) != window->geometry().topLeft() - window->pos())
+    new FramePlacement(window, window->pos());
 }

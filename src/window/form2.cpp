@@ -98,17 +98,18 @@ void TForm2::bindHandlers() {
   bindPresetHandlers();
 }
 
-// The window's activation runs the clock's activation routine only when the window first gets
-// the focus, or when the focus comes back from the program's own test window. Message boxes
-// and other programs activate it again without a new reading of the settings.
+// The window's activation runs the clock's activation routine again only when the focus comes
+// back from the program's own test window. Message boxes, other programs and the window's first
+// activation do not: the first view is prepared before the window is shown (openClock), and a
+// press before the window system reports the window active has already started the game.
 bool TForm2::event(QEvent* e) {
+  if (e->type() == QEvent::WindowStateChange && e->spontaneous()) followWindowSize();
   if (e->type() == QEvent::WindowActivate) {
     bool fromTestWindow = false;
     for (const QWidget* top : QApplication::topLevelWidgets())
       fromTestWindow |= lastOtherFocusWindow_ && top->windowHandle() == lastOtherFocusWindow_ &&
                         top->inherits("TForm1");
-    if (!activatedOnce_ || fromTestWindow) {
-      activatedOnce_ = true;
+    if (fromTestWindow) {
       lastOtherFocusWindow_.clear();
       guarded([this] { FormActivate(); });
     }

@@ -77,6 +77,8 @@ class TForm2 final : public QWidget {
   void Bt_wechselClick();
   void Weiss_li();
   void Weiss_re();
+  // The full-screen view's layout inside a window of the given size.
+  void layOutFullScreen(QSize window);
 
   // --- big clocks, an option, off by default (window/big_clocks.cpp) ---
   // On: the full-screen view shows the side clocks as large as the room beside the clock face
@@ -194,12 +196,14 @@ class TForm2 final : public QWidget {
   void closeEvent(QCloseEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   void bindComponents(const QHash<QString, QWidget*>& byName);
   void bindHandlers();
   void bindSettingsFieldHandlers();
   void onFocusWindowChanged(QWindow* now);
+  void followWindowSize();
   bool isOwnKeyEvent(QObject* watched, QEvent* e) const;
 
   void bindPresetHandlers();
@@ -230,7 +234,6 @@ class TForm2 final : public QWidget {
   std::unique_ptr<Spielstand> Spielstand_;
   bool grosseUhren_ = false;
   std::vector<ScaledPanel> grosseUhrenPanels_;  // read from the design when first used
-  bool activatedOnce_ = false;
   bool toene_ = false;
   LowTimeTold lowTimeTold_;
   int gewaehlteZeile_ = -1;  // the history line of the current record (gewaehlte_Zeile)

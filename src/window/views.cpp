@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QResizeEvent>
+
+#include "toolkit/convert.h"
 #include "toolkit/panel.h"
 #include "toolkit/screen.h"
 #include "window/parking.h"
@@ -10,6 +13,13 @@ void setLeft(QWidget* w, int left) {
 }
 void setTop(QWidget* w, int top) {
   w->move(w->x(), top);
+}
+
+// The full-screen view is shown: the window is full screen and neither the compact view nor the
+// settings page is laid out in it.
+bool showsFullScreenView(TForm2& f) {
+  return f.windowState() & Qt::WindowFullScreen && f.S().Kleinansicht == 0 &&
+         f.Lb_Vorgabe1->isHidden();
 }
 }  // namespace
 
@@ -25,6 +35,7 @@ void TForm2::Grundposition() {
   leaveFullScreen(this);
   resize(360, 450);
   move(50, 50);
+  keepInsideAvailableArea(this);
   unpark(Pn_Haupt, QPoint(0, 0));
   Pn_Haupt->resize(width(), height());
   park(Lb_Vorgabe1, ParkingPlace::Lb_Vorgabe1);
@@ -36,15 +47,20 @@ void TForm2::Grundposition() {
   park(Pn_Info, ParkingPlace::Pn_Info);
 }
 
-// The full-screen view: the clock face in the middle of the screen, the side clocks beside it.
-// The side routines only place the side clocks (a swap in the compact view leaves them out of
-// sight); this view is the one that shows them.
+// The full-screen view: the window system's full-screen state, laid out from the window's size.
 void TForm2::Mittenposition() {
   park(Lb_Vorgabe1, ParkingPlace::Lb_Vorgabe1);
-  const QSize screen = ScreenSize();
-  const int sw = screen.width();
-  const int sh = screen.height();
-  fillScreen(this, screen);
+  enterFullScreen(this, QRect(QPoint(0, 0), ScreenSize()));
+  layOutFullScreen(size());
+  S().Kleinansicht = 0;
+}
+
+// The clock face in the middle of a full-screen window of the given size, the side clocks beside
+// it. The side routines only place the side clocks (a swap in the compact view leaves them out of
+// sight); this view is the one that shows them.
+void TForm2::layOutFullScreen(QSize window) {
+  const int sw = window.width();
+  const int sh = window.height();
   unpark(Pn_Haupt,
          QPoint(sw - sw / 2 - Pn_Haupt->width() / 2, sh - sh / 2 - Pn_Haupt->height() / 2));
   if (S().Weiss_links == 1)
@@ -54,8 +70,18 @@ void TForm2::Mittenposition() {
   for (QWidget* side :
        {Pn_WeissBig_oben, Pn_WeissBig_unten, Pn_SchwarzBig_oben, Pn_SchwarzBig_unten})
     unpark(side, side->pos());
-  S().Kleinansicht = 0;
-  Grosse_Uhren_einpassen(QSize(sw, sh));
+  Grosse_Uhren_einpassen(window);
+}
+
+// The full-screen view follows the size the window system gives the window: on a change of size,
+// and when the window system itself puts the window into the full-screen state.
+void TForm2::followWindowSize() {
+  if (showsFullScreenView(*this)) guarded([this] { layOutFullScreen(size()); });
+}
+
+void TForm2::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  followWindowSize();
 }
 
 void TForm2::Wechsel() {

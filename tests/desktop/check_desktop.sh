@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks Zugwacht as a desktop program from a finished build: what `cmake --install` puts into
 # a scratch prefix, that the desktop entry and the metadata validate, that the Debian package
-# holds the same files, and the command line (--version, --help without a display, an unknown
-# option, Qt's own options under Xvfb).
+# holds the same files, and the command line (--version, --help and an option of Qt's without
+# its value, without a display; a failed start of the window system: exit code 1 and a German
+# line; an unknown option and Qt's own options under Xvfb).
 #
 #   tests/desktop/check_desktop.sh BUILD_DIR VERSION
 set -euo pipefail
@@ -109,13 +110,36 @@ nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 [[ $("${nodisplay[@]}" "$app" --version) == "Zugwacht $version" ]] || fail "--version"
 "${nodisplay[@]}" "$app" --help >"$work/help.txt" || fail "--help exits with $?"
 grep -q -- '--version' "$work/help.txt" || fail "--help does not list the options"
-rc=0
-"${nodisplay[@]}" "$app" --gibt-es-nicht >"$work/out.txt" 2>"$work/err.txt" || rc=$?
-[[ $rc -ne 0 && ! -s $work/out.txt ]] && grep -q -- '--help' "$work/err.txt" ||
-  fail "an unknown option: exit code $rc, the usage belongs on standard error"
-
 "${nodisplay[@]}" "$app" -platform xcb -session x --help >/dev/null ||
   fail "--help among Qt's options exits with $?"
+
+# Runs the program with the given environment (NAME=VALUE ..., up to --) and arguments and
+# checks its exit code and that its standard error holds the given German line, with nothing of
+# Qt's advice to reinstall and no core dump.
+ends_with() {
+  local code=$1 line=$2 rc=0 env=()
+  shift 2
+  while [[ $1 != -- ]]; do env+=("$1"); shift; done
+  shift
+  (cd "$work" && ulimit -c unlimited 2>/dev/null; "${nodisplay[@]}" "${env[@]}" \
+    XDG_RUNTIME_DIR="$work/runtime" "$app" "$@") >"$work/out.txt" 2>"$work/err.txt" || rc=$?
+  ((rc == code)) || fail "zugwacht $*: exit code $rc, not $code: $(cat "$work/err.txt")"
+  grep -qF -- "$line" "$work/err.txt" || fail "zugwacht $*: no line '$line': $(cat "$work/err.txt")"
+  ! grep -qi 'reinstall' "$work/err.txt" || fail "zugwacht $*: Qt's advice to reinstall"
+  [[ ! -s $work/out.txt ]] || fail "zugwacht $*: wrote to standard output"
+}
+mkdir -m 700 "$work/runtime"
+echo "desktop: an option of Qt's without its value"
+ends_with 2 "zugwacht: Der Option -style fehlt ihr Wert." -- -style
+ends_with 2 "zugwacht: Der Option -platform fehlt ihr Wert." -- -reverse -platform
+echo "desktop: where the window system cannot be reached: exit code 1 and a German line"
+ends_with 1 "zugwacht: Kein X-Server erreichbar" --
+ends_with 1 'zugwacht: Keine Verbindung zum X-Server „:59“.' -- -display :59
+ends_with 1 'zugwacht: Die Qt-Plattform „bogus“ gibt es nicht.' -- -platform bogus
+ends_with 1 "zugwacht: Kein Wayland-Compositor erreichbar" WAYLAND_DISPLAY=zugwacht-keiner -- \
+  -platform wayland
+ends_with 1 "zugwacht: Kein Wayland-Compositor erreichbar" -- -platform wayland
+if compgen -G "$work/core*" >/dev/null; then fail "a failed start left a core dump"; fi
 
 echo "desktop: Qt's own options start the clock (Xvfb)"
 exec 3>"$work/display"
@@ -128,7 +152,6 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 xdisplay=":$(head -n1 "$work/display")"
-mkdir -m 700 "$work/runtime"
 # Starts the program with the given environment (DISPLAY=... or none) and arguments, waits
 # for its window, then ends it.
 starts_with() {
@@ -147,10 +170,39 @@ starts_with() {
   fi
   [[ -n $win ]] || fail "zugwacht $* shows no window"
 }
+# The screen, 2 s after the program with the given arguments has shown its window (the design's
+# switch lock has ended by then), as FILE.
+screen_with() {
+  local file=$1 pid win
+  shift
+  env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_STYLE_OVERRIDE DISPLAY="$xdisplay" \
+    XDG_RUNTIME_DIR="$work/runtime" "$app" "$@" >"$work/screen.log" 2>&1 &
+  pid=$!
+  win=$(DISPLAY=$xdisplay timeout 20 xdotool search --sync --onlyvisible --name '^Zugwacht$' |
+    head -n1) || true
+  [[ -n $win ]] && sleep 2 && DISPLAY=$xdisplay timeout 10 import -window root "$file"
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  [[ -s $file ]] || fail "zugwacht $* shows no window"
+}
+differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 if [[ $xdisplay != ":" ]]; then
   starts_with "" -platform xcb -display "$xdisplay" -reverse
   starts_with "DISPLAY=$xdisplay" -style Fusion
   starts_with "DISPLAY=$xdisplay" -session x
+  rc=0
+  DISPLAY=$xdisplay XDG_RUNTIME_DIR="$work/runtime" "$app" --gibt-es-nicht >"$work/out.txt" \
+    2>"$work/err.txt" || rc=$?
+  [[ $rc -eq 2 && ! -s $work/out.txt ]] && grep -q -- '--help' "$work/err.txt" ||
+    fail "an unknown option: exit code $rc, the usage belongs on standard error"
+  echo "desktop: -style chooses the style, -reverse leaves the design's layout"
+  screen_with "$work/plain.png"
+  screen_with "$work/windows.png" -style Windows
+  screen_with "$work/reverse.png" -reverse
+  [[ $(differing "$work/plain.png" "$work/windows.png") != 0 ]] ||
+    fail "-style Windows looks like the Fusion style"
+  [[ $(differing "$work/plain.png" "$work/reverse.png") == 0 ]] ||
+    fail "-reverse changes $(differing "$work/plain.png" "$work/reverse.png") pixels"
 else
   fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 fi

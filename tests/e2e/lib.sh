@@ -104,3 +104,53 @@ start_xvfb() {
   mkdir -m 700 "$XDG_RUNTIME_DIR"
   step "display $DISPLAY"
 }
+
+# --- the window's state on an X server (X11 with a window manager, or Xwayland) -------------
+
+# Whether the X window WIN is in the window manager's full-screen state.
+in_full_screen() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_FULLSCREEN; }
+not_in_full_screen() { ! in_full_screen "$1"; }
+
+# The X window's place on the screen and its size: "X Y WIDTH HEIGHT".
+window_geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x = $NF} /Absolute upper-left Y:/ {y = $NF}
+    /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF} END {print x, y, w, h}'
+}
+
+# The window manager's frame around the X window: "LEFT RIGHT TOP BOTTOM" (none: 0 0 0 0).
+frame_extents() {
+  local extents
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | awk -F' = ' 'NF == 2 {print $2}' |
+    tr -d ',')
+  echo "${extents:-0 0 0 0}"
+}
+
+# Fails unless the X window WIN, frame and all, lies inside the WIDTH x HEIGHT screen.
+expect_inside_screen() {
+  local win=$1 width=$2 height=$3 x y w h l r t b
+  read -r x y w h < <(window_geometry "$win")
+  read -r l r t b < <(frame_extents "$win")
+  ((x - l >= 0 && y - t >= 0 && x + w + r <= width && y + h + b <= height)) ||
+    fail "the window ${w}x${h} at $x,$y with its frame ($l $r $t $b) reaches beyond the ${width}x${height} screen"
+}
+
+# Whether the X window WIN stands at the top-left corner with the size WIDTH x HEIGHT.
+covers() { [[ $(window_geometry "$1") == "0 0 $2 $3" ]]; }
+
+# Waits until the X window WIN is in the full-screen state and covers the WIDTH x HEIGHT screen
+# exactly, with no frame.
+expect_full_screen() {
+  local win=$1 width=$2 height=$3
+  wait_for 10 in_full_screen "$win" ||
+    fail "the window is not full screen: $(xprop -id "$win" _NET_WM_STATE)"
+  wait_for 10 covers "$win" "$width" "$height" ||
+    fail "the full-screen window stands at $(window_geometry "$win")"
+  [[ $(frame_extents "$win") == "0 0 0 0" ]] ||
+    fail "the full-screen window has a frame: $(frame_extents "$win")"
+}
+
+# Logs the X window's structure events (map, unmap, configure) into FILE from now on.
+watch_structure() {
+  xev -id "$1" -event structure >"$2" 2>&1 &
+  started_pids+=($!)
+}

@@ -5,6 +5,10 @@
 # frame, and that frame is the clock at the start exactly as its reference image shows it.
 # The settled window differs from it only where the design's switch lock ends 0.8 s after the
 # start and colours the frame of the two faces.
+# The full-screen view is the window manager's full-screen state: no frame, the screen covered
+# exactly; the compact view leaves it and Tab returns to it without the window being hidden,
+# laid out as its reference image shows. With 150 % text (Xft.dpi 144) the settings page and its
+# close button lie inside the screen.
 #
 #   tests/e2e/run_first_frame.sh PATH-TO-ZUGWACHT REFERENCE-IMAGE
 #
@@ -25,13 +29,16 @@ HERE=$(dirname "${BASH_SOURCE[0]}")
 TEST_NAME=first_frame
 # shellcheck source=tests/e2e/lib.sh
 source "$HERE/lib.sh"
-need_tools Xvfb openbox xprop import convert compare timeout /usr/bin/python3
+need_tools Xvfb openbox xprop xwininfo xev xrdb xdotool import convert compare timeout \
+  /usr/bin/python3
 
 readonly SCREEN_W=1366 SCREEN_H=768
 # In the window: the clock face Pn_Haupt (360 x 448) in the middle, and in it the frame of the two
 # faces, Pn_gelb, which the end of the switch lock colours.
 readonly FACE_X=$((SCREEN_W / 2 - 180)) FACE_Y=$((SCREEN_H / 2 - 224))
 readonly LOCK_FRAME="$((FACE_X + 8)),$((FACE_Y + 88)) $((FACE_X + 8 + 345)),$((FACE_Y + 88 + 151))"
+# On the settings page: the yellow frame around its close button.
+readonly CLOSE_BUTTON_FRAME="347x50+280+528"
 
 step "starting Xvfb ${SCREEN_W}x${SCREEN_H} and openbox"
 start_xvfb "$SCREEN_W" "$SCREEN_H"
@@ -79,6 +86,60 @@ for shot in first settled; do
 done
 differ=$(differing "$WORK/first-masked.png" "$WORK/settled-masked.png")
 [[ $differ == 0 ]] || fail "$differ pixels differ between the first frame and the settled window"
+
+window=$(awk '$1 == "window" {print $2}' "$WORK/watch.log")
+step "the window manager holds the window full screen: no frame, the screen covered exactly"
+expect_full_screen "$window" "$SCREEN_W" "$SCREEN_H"
+
+step "Tab: the compact view leaves the full-screen state, inside the screen"
+watch_structure "$window" "$WORK/structure.log"
+sleep 0.5
+xdo key --delay 50 Tab || fail "xdotool key Tab failed"
+wait_for 10 not_in_full_screen "$window" || fail "the compact view is still full screen"
+compact() { [[ $(window_geometry "$window") == *" 360 450" ]]; }
+wait_for 10 compact || fail "the compact view is not 360 x 450: $(window_geometry "$window")"
+expect_inside_screen "$window" "$SCREEN_W" "$SCREEN_H"
+
+step "Tab again: full screen again, laid out as its reference image shows, never hidden"
+xdo key --delay 50 Tab || fail "xdotool key Tab failed"
+expect_full_screen "$window" "$SCREEN_W" "$SCREEN_H"
+back=$(dirname "$REFERENCE")/back_from_compact_${SCREEN_W}x${SCREEN_H}.png
+masked_back() {
+  grab "$WORK/back.png" &&
+    convert "$WORK/back.png" -fill black -draw "rectangle $LOCK_FRAME" "$WORK/back-masked.png" &&
+    [[ $(differing "$WORK/back-masked.png" "$WORK/back-reference.png") == 0 ]]
+}
+convert "$back" -fill black -draw "rectangle $LOCK_FRAME" "$WORK/back-reference.png"
+wait_for 10 masked_back ||
+  fail "$(differing "$WORK/back-masked.png" "$WORK/back-reference.png") pixels differ from $(basename "$back")"
+! grep -E 'UnmapNotify|DestroyNotify' "$WORK/structure.log" ||
+  fail "the window was hidden on the way between the views"
+
+step "150 % text (Xft.dpi 144): the settings page and its close button inside the screen"
+kill "$app_pid"
+gone() { ! kill -0 "$app_pid" 2>/dev/null; }
+wait_for 10 gone || fail "the program did not end"
+echo 'Xft.dpi: 144' | xrdb -merge
+"$APP" >"$WORK/app-large-text.log" 2>&1 &
+started_pids+=($!)
+window=$(xdo search --sync --onlyvisible --name '^Zugwacht$' | head -n1) ||
+  fail "no window with 150 % text"
+xdo windowactivate --sync "$window" || true
+expect_full_screen "$window" "$SCREEN_W" "$SCREEN_H"
+xdo key --delay 50 z || fail "xdotool key z failed"
+page() { [[ $(window_geometry "$window") == *" 640 712" ]]; }
+wait_for 10 page || fail "the settings page is not 640 x 712: $(window_geometry "$window")"
+expect_inside_screen "$window" "$SCREEN_W" "$SCREEN_H"
+read -r x y _ _ < <(window_geometry "$window")
+close_button() {
+  grab "$WORK/page.png" &&
+    convert "$WORK/page.png" -crop "${SCREEN_W}x${SCREEN_H}+$x+$y" +repage \
+      -crop "$CLOSE_BUTTON_FRAME" +repage "$WORK/close-button.png" &&
+    [[ $(differing "$WORK/close-button.png" "$WORK/close-button-reference.png") == 0 ]]
+}
+convert "$(dirname "$REFERENCE")/settings_page_${SCREEN_W}x${SCREEN_H}.png" \
+  -crop "$CLOSE_BUTTON_FRAME" +repage "$WORK/close-button-reference.png"
+wait_for 10 close_button || fail "the settings page's close button is not shown whole"
 
 passed=true
 step "all checks passed"

@@ -5,6 +5,8 @@
 # taken and xdotool can type into it. Wayland lets no window place itself: the full-screen view
 # must cover weston's screen all the same, laid out as on X11 (the reference images of the window
 # tests), also after the compact view, and a press of the space bar must start the clock.
+# Then the same through Xwayland with Qt's X11 platform (a desktop without Qt's Wayland plugin):
+# weston's window manager holds the window full screen, with no frame, covering the screen.
 #
 #   tests/e2e/run_wayland.sh PATH-TO-ZUGWACHT REFERENCE-FOLDER (tests/golden)
 set -euo pipefail
@@ -19,7 +21,8 @@ REFERENCES=$(realpath "$2")
 TEST_NAME=wayland
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-need_tools Xvfb weston xdotool import convert compare md5sum timeout
+need_tools Xvfb weston Xwayland xdotool xprop xwininfo xev import convert compare md5sum \
+  timeout
 
 readonly SCREEN_W=1366 SCREEN_H=768
 readonly FACE_X=$((SCREEN_W / 2 - 180)) FACE_Y=$((SCREEN_H / 2 - 224))
@@ -46,22 +49,29 @@ close-animation=none
 startup-animation=none
 focus-animation=none
 INI
-weston --backend=x11-backend.so --width="$SCREEN_W" --height="$SCREEN_H" --use-pixman \
-  --socket=zugwacht-wayland --config="$WORK/weston.ini" >"$WORK/weston.log" 2>&1 &
-started_pids+=($!)
-wait_for 15 test -S "$XDG_RUNTIME_DIR/zugwacht-wayland" || fail "weston opened no socket within 15 s"
-weston_win=$(xdo search --sync --onlyvisible --classname '^weston' 2>/dev/null | head -n1) ||
-  true
-[[ -n $weston_win ]] || fail "weston's window did not appear"
-
-# The keys reach weston through its X window; weston gives them to its focused window.
-xdo mousemove --sync "$POINTER_X" "$POINTER_Y" || fail "cannot move the pointer"
-xdo windowfocus --sync "$weston_win" || fail "cannot focus weston's window"
+# Starts weston (with ARGUMENTS) in Xvfb and gives its window the keyboard.
+start_weston() {
+  weston --backend=x11-backend.so --width="$SCREEN_W" --height="$SCREEN_H" --use-pixman \
+    --socket=zugwacht-wayland --config="$WORK/weston.ini" "$@" >"$WORK/weston.log" 2>&1 &
+  weston_pid=$!
+  started_pids+=("$weston_pid")
+  wait_for 15 test -S "$XDG_RUNTIME_DIR/zugwacht-wayland" ||
+    fail "weston opened no socket within 15 s"
+  weston_win=$(xdo search --sync --onlyvisible --classname '^weston' 2>/dev/null | head -n1) ||
+    true
+  [[ -n $weston_win ]] || fail "weston's window did not appear"
+  # The keys reach weston through its X window; weston gives them to its focused window.
+  xdo mousemove --sync "$POINTER_X" "$POINTER_Y" || fail "cannot move the pointer"
+  xdo windowfocus --sync "$weston_win" || fail "cannot focus weston's window"
+}
+start_weston
 
 step "starting $APP with Qt's Wayland platform"
-env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=zugwacht-wayland "$APP" \
-  >"$WORK/app.log" 2>&1 &
-started_pids+=($!)
+# The client's side of the Wayland protocol is logged: it shows the states the window asks for.
+env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=zugwacht-wayland WAYLAND_DEBUG=client \
+  "$APP" >"$WORK/app.log" 2>"$WORK/protocol.txt" &
+app_pid=$!
+started_pids+=("$app_pid")
 
 # A fingerprint of an image without the parts left out.
 fingerprint() { convert "$1" -fill black "${LEFT_OUT[@]}" rgb:- | md5sum | cut -d' ' -f1; }
@@ -94,6 +104,39 @@ xdo key --delay 50 space || fail "xdotool key space failed"
 wait_region_changes "$WHITE_BOX" "$white" 5 || fail "space did not start the clock"
 white=$(region "$WHITE_BOX")
 wait_region_changes "$WHITE_BOX" "$white" 5 || fail "White's time does not run after the start"
+
+step "the views asked for the full-screen state and left it"
+grep -q 'xdg_toplevel@[0-9]*\.set_fullscreen(' "$WORK/protocol.txt" ||
+  fail "the window never asked for the full-screen state"
+
+step "through Xwayland with Qt's X11 platform"
+kill "$app_pid" "$weston_pid"
+wait "$app_pid" "$weston_pid" 2>/dev/null || true
+rm -f "$XDG_RUNTIME_DIR/zugwacht-wayland"
+start_weston --xwayland
+xwayland_ready() { grep -qE 'xserver listening on display :[0-9]+' "$WORK/weston.log"; }
+wait_for 15 xwayland_ready || fail "weston started no Xwayland"
+xwayland=$(grep -oE 'xserver listening on display :[0-9]+' "$WORK/weston.log" | grep -oE ':[0-9]+$')
+step "Xwayland on $xwayland"
+env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb DISPLAY="$xwayland" "$APP" >"$WORK/app-xwayland.log" 2>&1 &
+started_pids+=($!)
+expect_screen start_up
+window=$(DISPLAY=$xwayland xdo search --sync --onlyvisible --name '^Zugwacht$' | head -n1) ||
+  fail "no window on Xwayland"
+DISPLAY=$xwayland expect_full_screen "$window" "$SCREEN_W" "$SCREEN_H"
+DISPLAY=$xwayland watch_structure "$window" "$WORK/structure.log"
+sleep 0.5
+start_view=$(fingerprint "$WORK/screen.png")
+xdo key --delay 50 Tab || fail "xdotool key Tab failed"
+wait_for 10 shows_other_than "$start_view" || fail "the view did not change after Tab"
+DISPLAY=$xwayland wait_for 10 not_in_full_screen "$window" ||
+  fail "the compact view is still full screen"
+DISPLAY=$xwayland expect_inside_screen "$window" "$SCREEN_W" "$SCREEN_H"
+xdo key --delay 50 Tab || fail "xdotool key Tab failed"
+expect_screen back_from_compact
+DISPLAY=$xwayland expect_full_screen "$window" "$SCREEN_W" "$SCREEN_H"
+! grep -E 'UnmapNotify|DestroyNotify' "$WORK/structure.log" ||
+  fail "the window was hidden on the way between the views"
 
 passed=true
 step "all checks passed"

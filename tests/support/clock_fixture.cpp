@@ -3,9 +3,11 @@
 
 #include <QApplication>
 
+#include "app/startup.h"
+
 void ClockTest::SetUp() {
   form_ = std::make_unique<TForm2>();
-  form_->show();
+  openClock(*form_);
   ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
 }
 

@@ -37,8 +37,8 @@ constexpr int leftOf(ParkingPlace place) {
   return static_cast<int>(place);
 }
 
-// The real main window, shown and activated on the offscreen platform, as a player sees it
-// after start-up.
+// The real main window, opened as the program opens it and activated on the offscreen platform,
+// as a player sees it after start-up.
 class ClockTest : public ::testing::Test {
  protected:
   void SetUp() override;

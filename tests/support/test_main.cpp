@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   // Listing the tests, as CTest does after each build, needs no window system.
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+  prepareApplication();
   QApplication app(argc, argv);
   initApplication(app);
   const UnexpectedBoxes unexpectedBoxes;
