@@ -112,6 +112,8 @@ void initApplication(QApplication& app) {
 // The first activation runs it again, as always: the same values, read again, change nothing.
 Windows::Windows() : Form2(std::make_unique<TForm2>()), Form1(std::make_unique<TForm1>()) {
   guarded([this] { Form2->FormActivate(); });
+  // With the option on, a game cut off by a crash is offered before the clock is shown.
+  guarded([this] { Form2->Partie_nach_Absturz_anbieten(); });
   Form2->show();
   Form2->activateWindow();  // also without a window manager that would give it the focus
 }
