@@ -95,6 +95,8 @@ int main(int argc, char* argv[]) {
     form.Alle_Vorgaben_einlesen();
   }
   form.show();
+  // Presses come once the window has the keyboard, as a player's do.
+  if (!QTest::qWaitForWindowActive(&form)) qFatal("the clock did not become active");
   form.Rasend_Schnell();  // time runs fast: every press finds other remaining times
   say("STATE", stateOf(form, true));
 

@@ -79,14 +79,14 @@ def flipped(record):
     return record[:5] + f"{2 if side == 1 else 1:5d}" + record[10:]
 
 
-def check_restored(home, presses, killed_at, name):
+def check_restored(home, base, presses, killed_at, name):
     """The game taken up in `home` is the one after one of `presses`, at least after every press
-    that had DISK_TIME before `killed_at`."""
+    that had DISK_TIME before `killed_at`; `base` lines of its history came before them."""
     must = sum(1 for p in presses if p["time"] <= killed_at - DISK_TIME)
     clock = Clock(home)
     got = clock.start
     clock.quit()
-    n = len(got["lines"])
+    n = len(got["lines"]) - base
     print(f"journal_crash: {name}: {len(presses)} presses answered, {must} had "
           f"{int(DISK_TIME * 1000)} ms before the kill, {n} taken up")
     if not clock.boxes or not clock.boxes[0].startswith("Die letzte Partie wurde unterbrochen"):
@@ -96,6 +96,8 @@ def check_restored(home, presses, killed_at, name):
     if n > len(presses):
         return got  # the press the kill came after wrote its record but did not tell of it
     want = presses[n - 1]
+    if clock.boxes[-1].find("Zug: ") < 0:
+        fail(f"{name}: no notice of who moves: {clock.boxes}")
     if got["lines"] != want["lines"]:
         fail(f"{name}: history list\n{got['lines']}\nexpected\n{want['lines']}")
     if flipped(got["record"]) != want["record"]:
@@ -118,7 +120,7 @@ def killed_after_nth_press(home, n):
         time.sleep(0.05)
     time.sleep(0.200 - 0.05)
     killed_at, _ = clock.kill()
-    got = check_restored(home, presses, killed_at, f"killed 200 ms after press {n}")
+    got = check_restored(home, 0, presses, killed_at, f"killed 200 ms after press {n}")
     if len(got["lines"]) != n:
         fail(f"{n} presses, {len(got['lines'])} taken up")
     if got["zeitvorgabe"][1] != 1500 or got["zeitvorgabe"][0] != 30:
@@ -131,11 +133,15 @@ def killed_in_a_burst(home):
     for _ in range(3):
         clock.press()
         presses.append(clock.expect("PRESSED"))
-    for _ in range(60):  # presses as fast as a held key, without waiting for the clock
+    # Presses as fast as a held key, without waiting for the clock; the kill comes in their
+    # midst, while more are on their way.
+    for i in range(80):
         clock.press()
-        time.sleep(0.004)
-    killed_at, told = clock.kill()
-    check_restored(home, presses + told, killed_at, "killed in a burst of presses")
+        time.sleep(0.003)
+        if i == 50:
+            killed_at, told = clock.kill()
+            break
+    check_restored(home, 0, presses + told, killed_at, "killed in a burst of presses")
 
 
 def main():
@@ -146,13 +152,14 @@ def main():
         # A game taken up and cut off once more is taken up again.
         home = os.path.join(root, "after-4")
         clock = Clock(home)
+        base = len(clock.start["lines"])
         presses = []
         for _ in range(3):
             clock.press()
             presses.append(clock.expect("PRESSED"))
         time.sleep(0.2)
         killed_at, _ = clock.kill()
-        check_restored(home, presses, killed_at, "taken up and killed again")
+        check_restored(home, base, presses, killed_at, "taken up and killed again")
     print("journal_crash: passed")
 
 
