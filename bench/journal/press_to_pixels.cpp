@@ -5,7 +5,10 @@
 //
 //   bench/journal/run_press_to_pixels.sh build/bench/zugwacht_press_to_pixels
 //
-//   zugwacht_press_to_pixels on|off [PRESSES]   prints the median and the 90th percentile in µs
+//   zugwacht_press_to_pixels [BLOCKS]   prints, for each, the median and the 90th percentile in µs
+//   and the median CPU time of the GUI thread per press
+#include <time.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScreen>
@@ -20,39 +23,71 @@
 #include "toolkit/timer.h"
 #include "window/unit_Schach2.h"
 
+namespace {
+// CPU time of the calling thread: the GUI thread's own work for a press, which the load of a
+// shared machine does not stretch.
+double threadCpuMicros() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+double percentile90(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() * 9 / 10];
+}
+}  // namespace
+
 int main(int argc, char* argv[]) {
   QTemporaryDir home;
   qputenv("XDG_DATA_HOME", home.path().toUtf8());
   QApplication app(argc, argv);
   initApplication(app);
-  const QStringList args = app.arguments();
-  const bool journal = args.value(1) == QLatin1String("on");
-  const int presses = args.value(2, QStringLiteral("300")).toInt();
+  const int blocks = app.arguments().value(1, QStringLiteral("20")).toInt();
+  constexpr int kPressesPerBlock = 40;
+  constexpr int kWarmUp = 5;  // the first presses of a block settle the caches
 
   TForm2 form;
-  form.setPartieSichern(journal);
   form.FormActivate();
   form.show();
-  if (!QTest::qWaitForWindowExposed(&form)) qFatal("the clock was not shown");
+  if (!QTest::qWaitForWindowActive(&form)) qFatal("the clock did not become active");
   QScreen* screen = form.screen();
   const WId window = form.winId();
-  const auto pixelsOnTheServer = [&] { screen->grabWindow(window, 0, 0, 1, 1); };
 
-  std::vector<double> micros;
-  for (int i = 0; i < presses + 20; ++i) {
-    QElapsedTimer t;
-    t.start();
-    QTest::keyClick(&form, Qt::Key_Space);
-    form.repaint();
-    pixelsOnTheServer();
-    const double us = double(t.nsecsElapsed()) / 1000.0;
-    if (i >= 20) micros.push_back(us);  // the first presses warm the caches
-    QMetaObject::invokeMethod(form.Timer_rot_Zugpause, "timeout");
-    QApplication::processEvents();
+  // Blocks with the journal off and on in turns, in one process and one game, so that the load
+  // of the shared machine falls on both alike.
+  std::vector<double> micros[2];
+  std::vector<double> cpu[2];
+  for (int block = 0; block < 2 * blocks; ++block) {
+    const bool journal = block % 2 == 1;
+    form.setPartieSichern(journal);
+    for (int i = 0; i < kPressesPerBlock; ++i) {
+      QElapsedTimer t;
+      const double cpu0 = threadCpuMicros();
+      t.start();
+      QTest::keyClick(&form, Qt::Key_Space);
+      form.repaint();
+      screen->grabWindow(window, 0, 0, 1, 1);  // answered once the server has drawn the rest
+      const double us = double(t.nsecsElapsed()) / 1000.0;
+      const double cpuUs = threadCpuMicros() - cpu0;
+      if (i >= kWarmUp) {
+        micros[journal].push_back(us);
+        cpu[journal].push_back(cpuUs);
+      }
+      QMetaObject::invokeMethod(form.Timer_rot_Zugpause, "timeout");
+      QApplication::processEvents();
+    }
+    if (JournalWriter* w = form.Journal()) w->waitUntilWritten();
   }
-  if (JournalWriter* w = form.Journal()) w->waitUntilWritten();
-  std::sort(micros.begin(), micros.end());
-  std::printf("journal %-3s presses %zu median %.0f us p90 %.0f us\n", journal ? "on" : "off",
-              micros.size(), micros[micros.size() / 2], micros[micros.size() * 9 / 10]);
+  for (const bool journal : {false, true})
+    std::printf(
+        "journal %-3s presses %zu  press to pixels: median %.0f us p90 %.0f us  "
+        "GUI thread CPU: median %.0f us\n",
+        journal ? "on" : "off", micros[journal].size(), median(micros[journal]),
+        percentile90(micros[journal]), median(cpu[journal]));
   return 0;
 }

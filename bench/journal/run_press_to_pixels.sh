@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Press to pixels with the journal on and off, in turns, on an Xvfb of its own with openbox.
+# Press to pixels with the journal on and off, in turns within each run, on an Xvfb of its own with openbox.
 # Usage: run_press_to_pixels.sh BENCH [ROUNDS]
 set -euo pipefail
 bench=$1
@@ -14,7 +14,6 @@ openbox >"$WORK/openbox.log" 2>&1 &
 started_pids+=($!)
 sleep 1
 for ((i = 0; i < rounds; i++)); do
-  "$bench" off
-  "$bench" on
+  "$bench"
 done
 passed=true
