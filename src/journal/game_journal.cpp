@@ -79,8 +79,10 @@ void TForm2::journalRecord(JournalKind kind, const QString& record, const QStrin
   journal_->append(journalLine({kind, record, line, ListBx->count() - 1}));
 }
 
-void TForm2::journalTakeBack(int index) {
-  if (!partieSichern_ || index < 0) return;
+void TForm2::journalTakeBack() {
+  if (!partieSichern_) return;
+  const int index = currentRecordIndex();
+  if (index < 0) return;
   if (!journalRunning_) beginJournal();
   journal_->append(journalLine({JournalKind::Ruecknahme, {}, {}, index}));
 }

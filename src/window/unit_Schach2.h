@@ -231,7 +231,7 @@ class TForm2 final : public QWidget {
   bool applyKorrektur(QLineEdit* weiss, QLineEdit* schwarz, QLineEdit* zug);
 
   void journalRecord(JournalKind kind, const QString& record, const QString& line);
-  void journalTakeBack(int index);
+  void journalTakeBack();
   void beginJournal();
   void journalGameOver();
   void tellJournalFailure(const QString& what);
