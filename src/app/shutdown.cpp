@@ -10,6 +10,7 @@
 
 void TForm2::FormCloseQuery(bool& CanClose) {
   CanClose = ConfirmationDialog(this, QStringLiteral("Wirklich beenden?")) == IDYES;
+  if (CanClose) journalGameOver();
 }
 
 void TForm2::Bt_EndeClick() {
@@ -19,8 +20,10 @@ void TForm2::Bt_EndeClick() {
 // Ends the event loop directly: this route does not ask the window's own close question.
 void TForm2::Programmende() {
   if (MessageBox(this, QStringLiteral("Wollen Sie das Programm beenden?"),
-                 QStringLiteral("Sicherheitsabfrage"), MB_YESNO | MB_ICONQUESTION) == IDYES)
-    QApplication::exit(0);
+                 QStringLiteral("Sicherheitsabfrage"), MB_YESNO | MB_ICONQUESTION) != IDYES)
+    return;
+  journalGameOver();
+  QApplication::exit(0);
 }
 
 // The panel's text is read out as it opens: nothing else tells a screen reader it is there.

@@ -115,6 +115,8 @@ void initApplication(QApplication& app, bool styleChosenByUser) {
 
 void openClock(TForm2& form) {
   guarded([&form] { form.FormActivate(); });
+  // With the option on, a game cut off by a crash is offered before the clock is shown.
+  guarded([&form] { form.Partie_nach_Absturz_anbieten(); });
   form.show();
   form.activateWindow();  // also without a window manager that would give it the focus
 }

@@ -65,6 +65,7 @@ void TForm2::Voreinstellungsparameter_zu_Spielbeginn_zeigen_und_zuweisen() {
   Lb_Zue_Ph1->setText(QString::number(s.Zuege_Ph1));
   Lb_Zue_Ph2->setText(QString::number(s.Zuege_Ph2));
   Lb_Zue_Ph3->setText(QString::number(s.Zuege_Ph3));
+  journalGameOver();  // the history is emptied: the game it held is over
   ListBx->clear();
   ListBo->clear();
   QString text;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/journal_format.h"
 #include "core/move_record.h"
 #include "toolkit/button.h"
 #include "toolkit/edit.h"
@@ -14,12 +15,28 @@ void TForm2::Gesamtstring_bauen_u_Listboxen_eintragen() {
   const QString record = buildRecord(recordOf(s));
   Sek_Anzeige(s.Spieldauer, s.Zeit_Text);
   const QString line = historyLine(s.Zugnummer, s.Am_Zug, s.Zeit_Text);
+  addToHistory(record, line);
+  journalRecord(JournalKind::Zug, record, line);
+}
+
+void TForm2::addToHistory(const QString& record, const QString& line) {
   Ed_Rue->setText(record);
   ListBx->add(record);
   ListBo->add(line);
   gewaehlteZeile_ = ListBo->count() - 1;
   if (!Pn_ZugRuecknahme->isHidden()) ListBo->setCurrentRow(gewaehlteZeile_);
   Bt_Spiel_zuruecksetzen->setEnabled(true);
+}
+
+// The history line of the current record: the chosen one where it holds that record (records
+// can be alike), else the newest line that does.
+int TForm2::currentRecordIndex() const {
+  const QString current = Ed_Rue->text();
+  const int chosen = ListBo->currentRow();
+  if (chosen >= 0 && ListBx->line(chosen) == current) return chosen;
+  for (int i = ListBx->count() - 1; i >= 0; --i)
+    if (ListBx->line(i) == current) return i;
+  return -1;
 }
 
 // Makes the current record the game state; changes nothing unless every field converts.

@@ -65,6 +65,7 @@ void TForm2::Bt_Spiel_zuruecksetzenClick() {
   S().Zugzeit_weiss = 0;
   S().Zugzeit_schwarz = 0;
   gemerkten_Spielstand_uebernehmen();
+  journalTakeBack();
   Zeiten_inString_zur_Laufzeit_Auswerten_Anzeigen();
   Time_gesamt->setEnabled(false);
   Timer_zug->setEnabled(false);

@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "desktop/screen_awake.h"
+#include "journal/journal_writer.h"
 #include "toolkit/boxes.h"
 #include "toolkit/button.h"
 #include "toolkit/check_box.h"
@@ -49,6 +50,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), Spielstand_(std::make_unique<
 // The handlers and the filters work on the game state, which goes before Qt deletes the
 // children: everything that could still reach it is cut off here, in one place.
 TForm2::~TForm2() {
+  journal_.reset();  // writes what the game handed over; its thread posts nothing afterwards
   qApp->removeEventFilter(this);
   disconnect(qApp, nullptr, this, nullptr);
   detachHandlers(this);

@@ -27,6 +27,9 @@ void TForm2::FormKeyDown(Word& Key) {
     case 'R':
       Bt_Zugruecknahme->Click();
       break;
+    case 'K':
+      Korrektur_in_der_Pause();
+      break;
     case VK_F1:
       Normalzeit();
       break;

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <memory>
 #include <vector>
+#include <optional>
 
 #include "core/low_time.h"
 #include "core/preset.h"
@@ -16,8 +17,12 @@
 #include "window/big_clocks.h"
 #include "window/form2_components.h"
 
+class JournalWriter;
+class QLineEdit;
 class QWindow;
 class ScreenAwake;
+struct JournalContent;
+enum class JournalKind;
 // The controls are reached through pointers; each file includes the headers of what it uses.
 class TButton;
 class TCheckBox;
@@ -182,6 +187,24 @@ class TForm2 final : public QWidget {
   // The history line the panel opens on: the line of the current record.
   int gewaehlte_Zeile() const;
 
+  // --- options for tournament games, off by default ---
+  // K in a pause opens the arbiter's correction (history/correction.cpp).
+  void setKorrektur(bool on);
+  // The running game is journaled to the disk and offered again after a crash
+  // (journal/game_journal.cpp).
+  void setPartieSichern(bool on);
+
+  // --- arbiter's correction (history/correction.cpp) ---
+  void Korrektur_in_der_Pause();
+
+  // --- journal of the running game (journal/game_journal.cpp) ---
+  // At start: a journal left behind by a game that was cut off is offered to be taken up.
+  void Partie_nach_Absturz_anbieten();
+  // The writer of the journal while the option is on, else null.
+  JournalWriter* Journal() const {
+    return journal_.get();
+  }
+
   // --- test speeds and automatic moves (testaids/test_speeds.cpp) ---
   void Normalzeit();
   void Schnell_();
@@ -230,6 +253,22 @@ class TForm2 final : public QWidget {
 
   std::vector<ScaledPanel>& grosseUhrenPanels();
   void grosseUhrenNachfuehren();
+  // The history gets a record and its line, which become the current ones.
+  void addToHistory(const QString& record, const QString& line);
+  int currentRecordIndex() const;
+
+  // The correction's fields read as the settings fields are; nothing where a text is refused.
+  std::optional<std::int32_t> korrekturZeit(QLineEdit* edit);
+  std::optional<std::int32_t> korrekturZug(QLineEdit* edit);
+  void addTwoMinutes(QLineEdit* edit);
+  bool applyKorrektur(QLineEdit* weiss, QLineEdit* schwarz, QLineEdit* zug);
+
+  void journalRecord(JournalKind kind, const QString& record, const QString& line);
+  void journalTakeBack();
+  void beginJournal();
+  void journalGameOver();
+  void tellJournalFailure(const QString& what);
+  void restoreGame(const JournalContent& content, bool resumeFile, const QString& archiveName);
 
   std::unique_ptr<Spielstand> Spielstand_;
   bool grosseUhren_ = false;
@@ -240,4 +279,10 @@ class TForm2 final : public QWidget {
   int announcedPhase_ = 1;   // the game phase screen readers were last told of; a game starts in 1
   QPointer<QWindow> lastOtherFocusWindow_;
   ScreenAwake* screenAwake_ = nullptr;  // told when the game's clocks start and stop
+
+  bool korrektur_ = false;
+  bool partieSichern_ = false;
+  bool journalRunning_ = false;      // the running game has its journal on the disk
+  bool journalFailureTold_ = false;  // the player hears once that the game is not saved
+  std::unique_ptr<JournalWriter> journal_;
 };

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "engine/spielstand.h"
+#include "settings/settings_table.h"
+
+// The journal of the running game: plain text, one line a record, so that a game cut off by a
+// crash can be taken up again and a finished one can be read by its players.
+//
+//   Zugwacht Partie-Journal Format 1
+//   Beginn<TAB>2026-12-15 18:30:05<TAB>crc
+//   Zeitvorgabe<TAB>40<TAB>30:00<TAB>0:00<TAB>20 ... <TAB>n<TAB>n<TAB>crc
+//   Zug<TAB><100-character move record><TAB><history line><TAB>crc
+//   Korrektur<TAB><100-character move record><TAB><history line><TAB>crc
+//   Ruecknahme<TAB><number of the history line restored, from 1><TAB>crc
+//
+// Every line after the first ends with a checksum (CRC-16 of the bytes before its last tab, four
+// hex digits), so that a line cut off or damaged on the disk is told from a good one.
+
+inline constexpr int kJournalFormat = 1;
+
+// The time control a game is played with: the twelve settings in the order of the settings
+// fields, and the carry-over of remaining time into phases 2 and 3.
+struct Zeitvorgabe {
+  std::array<std::int32_t, kSettingsFieldCount> werte{};
+  bool uebertragPh2 = false;
+  bool uebertragPh3 = false;
+  bool operator==(const Zeitvorgabe&) const = default;
+};
+Zeitvorgabe zeitvorgabeOf(const Spielstand& s, bool uebertragPh2, bool uebertragPh3);
+// True for the settings that are move counts, false for those that are times.
+bool isMoveCountSetting(int i);
+
+enum class JournalKind { Zug, Korrektur, Ruecknahme };
+
+// One record the history got: a press or a correction with its move record and history line,
+// or a take-back to an earlier record (index from 0).
+struct JournalEvent {
+  JournalKind kind = JournalKind::Zug;
+  QString record;
+  QString line;
+  int index = 0;
+  bool operator==(const JournalEvent&) const = default;
+};
+
+QByteArray journalHeader(const QString& beginn, const Zeitvorgabe& z);
+QByteArray journalLine(const JournalEvent& e);
+
+// What a journal holds, as far as it reads cleanly from its start.
+struct JournalContent {
+  int format = 0;  // 0 where the first line is no journal header
+  QString beginn;
+  Zeitvorgabe zeitvorgabe;
+  bool hasZeitvorgabe = false;
+  QList<JournalEvent> events;  // every clean line up to the first that is not
+  int cleanLines = 0;          // header included
+  int badLines = 0;            // lines from the first unreadable one on (a cut line counts)
+  bool damaged() const { return badLines > 0; }
+  // A game can be taken up: the right format, its time control and at least one record.
+  bool restorable() const;
+  // The index of the record the game stood at: the last take-back's, else the newest record.
+  int currentRecord() const;
+  int recordCount() const;
+};
+
+// Reads a journal; never throws, whatever the bytes are. Reading stops at the first line that
+// does not read cleanly; a journal of another format is read no further than its header.
+JournalContent readJournal(const QByteArray& bytes);
+
+// The largest journal that is read; anything beyond counts as unreadable.
+inline constexpr qsizetype kJournalReadLimit = 16 * 1024 * 1024;

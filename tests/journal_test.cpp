@@ -1,0 +1,306 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "history/move_record.h"
+#include "core/journal_format.h"
+#include "journal/journal_writer.h"
+#include "support/clock_fixture.h"
+#include "support/correction_script.h"
+
+// The running game saved as it goes: every record of the history also in the journal on the
+// disk, finished games moved beside it, and a game cut off offered again at the next start.
+
+namespace {
+QByteArray contentsOf(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+}  // namespace
+
+class Journal : public ClockTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(home_.isValid());
+    oldHome_ = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", home_.path().toUtf8());
+    ClockTest::SetUp();
+  }
+  void TearDown() override {
+    ClockTest::TearDown();
+    qputenv("XDG_DATA_HOME", oldHome_);
+  }
+
+  QString folder() const { return home_.path() + QStringLiteral("/Zugwacht"); }
+  QString running() const { return folder() + QStringLiteral("/laufende-partie.txt"); }
+  QStringList finished() const {
+    return QDir(folder() + QStringLiteral("/partien")).entryList(QDir::Files, QDir::Name);
+  }
+  QByteArray finishedContents(const QString& name) const {
+    return contentsOf(folder() + QStringLiteral("/partien/") + name);
+  }
+  void written() { f().Journal()->waitUntilWritten(); }
+  QStringList historyLines() {
+    QStringList lines;
+    for (int i = 0; i < f().ListBo->count(); ++i)
+      lines << f().ListBo->item(i)->text();
+    return lines;
+  }
+  // A game with its own time control, three presses, a take-back to the second record and a
+  // correction in a pause; the journal then lies on the disk as a crash leaves it.
+  void gameCutOff() {
+    f().setPartieSichern(true);
+    f().setKorrektur(true);
+    settings({{f().Ed_Zeit_erlaubt_Ph1, "25:00"}, {f().Ed_Inkrement_Ph_1, "5"}});
+    f().Chk_Dat_Ph1->setChecked(true);
+    move();
+    think(7);
+    move();
+    think(4);
+    move();
+    key(Qt::Key_R);
+    QListWidget* list = f().ListBo;
+    click(list->viewport(), list->visualItemRect(list->item(1)).center());
+    {
+      BoxAnswers answers({QMessageBox::Ok});
+      click(f().Bt_Spiel_zuruecksetzen);
+      windowManagerReturnsFocus();
+    }
+    move();
+    think(2);
+    key(Qt::Key_P);
+    DialogScript script([](KorrekturDialog& d) {
+      QTest::mouseClick(d.Bt_Korrektur_plus_schwarz, Qt::LeftButton);
+      QTest::mouseClick(d.Bt_Korrektur_OK, Qt::LeftButton);
+    });
+    key(Qt::Key_K);
+    windowManagerReturnsFocus();
+    ASSERT_EQ(script.opened(), 1);
+    written();
+    cutOff_ = {recordOf(s()), zeitvorgabeOf(s(), true, false), historyLines()};
+  }
+  // The next start of the program in the same home, with the option on.
+  QStringList startAgain(QList<QMessageBox::StandardButton> answers) {
+    form_.reset();
+    form_ = std::make_unique<TForm2>();
+    form_->setPartieSichern(true);
+    form_->FormActivate();
+    BoxAnswers boxes(std::move(answers));
+    form_->Partie_nach_Absturz_anbieten();
+    form_->show();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    return boxes.texts();
+  }
+
+  struct CutOff {
+    MoveRecord state;
+    Zeitvorgabe zeitvorgabe;
+    QStringList lines;
+  } cutOff_;
+  QTemporaryDir home_;
+  QByteArray oldHome_;
+};
+
+// Presses, a take-back and a correction reach the journal with the time control of the game;
+// what it holds reads back as the game's history.
+TEST_F(Journal, EveryRecordOfTheHistoryIsInTheJournal) {
+  gameCutOff();
+  const JournalContent c = readJournal(contentsOf(running()));
+  EXPECT_FALSE(c.damaged());
+  EXPECT_EQ(c.zeitvorgabe, cutOff_.zeitvorgabe);
+  EXPECT_EQ(c.zeitvorgabe.werte[1], 1500);
+  ASSERT_EQ(c.events.size(), 6);
+  const JournalKind kinds[] = {JournalKind::Zug,        JournalKind::Zug, JournalKind::Zug,
+                               JournalKind::Ruecknahme, JournalKind::Zug, JournalKind::Korrektur};
+  QStringList lines;
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(c.events[i].kind, kinds[i]) << i;
+    if (c.events[i].kind == JournalKind::Ruecknahme) {
+      EXPECT_EQ(c.events[i].index, 1);
+      continue;
+    }
+    EXPECT_EQ(c.events[i].record, f().ListBx->line(int(lines.size())));
+    lines << c.events[i].line;
+  }
+  EXPECT_EQ(lines, cutOff_.lines);
+  EXPECT_TRUE(lines.last().startsWith("Korrektur: Schwarz "));
+  EXPECT_TRUE(finished().isEmpty());
+}
+
+// A game taken up again stands as a take-back to its last record leaves it: its time control, its
+// history, the clock still until the next press; the journal goes on in the same file.
+TEST_F(Journal, AGameCutOffIsOfferedAndTakenUp) {
+  gameCutOff();
+  const QByteArray before = contentsOf(running());
+  QString weiss;
+  QString schwarz;
+  f().Sek_Anzeige(cutOff_.state.Rest_weiss, weiss);
+  f().Sek_Anzeige(cutOff_.state.Rest_schwarz, schwarz);
+  const QStringList boxes = startAgain({QMessageBox::Yes, QMessageBox::Ok});
+  ASSERT_EQ(boxes.size(), 2);
+  EXPECT_EQ(boxes[0], QStringLiteral("Die letzte Partie wurde unterbrochen (Zug %1, Weiß %2, "
+                                     "Schwarz %3). Fortsetzen?")
+                          .arg(cutOff_.state.Zugnummer)
+                          .arg(weiss, schwarz));
+  EXPECT_TRUE(boxes[1].startsWith("Setzen Sie nun das Spiel mit der Leertaste fort!"));
+
+  MoveRecord now = recordOf(s());
+  now.Am_Zug = now.Am_Zug == 1 ? 2 : 1;
+  EXPECT_EQ(now, cutOff_.state);
+  EXPECT_EQ(zeitvorgabeOf(s(), f().Chk_Dat_Ph1->isChecked(), f().Chk_Dat_Ph2->isChecked()),
+            cutOff_.zeitvorgabe);
+  EXPECT_EQ(f().Ed_Zeit_erlaubt_Ph1->text(), "25:00");
+  EXPECT_EQ(historyLines(), cutOff_.lines);
+  EXPECT_EQ(f().Lb_Rest_weiss_gross->text(), weiss);
+  EXPECT_FALSE(f().Time_gesamt->isActive());
+  EXPECT_FALSE(f().Bt_Zeitvorgaben->isEnabled());
+
+  // The window's first activation leaves the restored game alone; the next press goes on.
+  EXPECT_EQ(historyLines(), cutOff_.lines);
+  move();
+  written();
+  const QByteArray after = contentsOf(running());
+  EXPECT_TRUE(after.startsWith(before));
+  const JournalContent c = readJournal(after);
+  EXPECT_FALSE(c.damaged());
+  ASSERT_EQ(c.events.size(), 8);
+  EXPECT_EQ(c.events[6].kind, JournalKind::Ruecknahme);
+  EXPECT_EQ(c.events[6].index, int(cutOff_.lines.size()) - 1);
+  EXPECT_EQ(c.events[7].record, f().ListBx->line(f().ListBx->count() - 1));
+}
+
+// No: the journal goes to the finished games, and the clock starts as usual.
+TEST_F(Journal, AGameCutOffAndNotTakenUpIsKeptWithTheFinishedGames) {
+  gameCutOff();
+  const QByteArray journal = contentsOf(running());
+  const QStringList boxes = startAgain({QMessageBox::No});
+  EXPECT_EQ(boxes.size(), 1);
+  EXPECT_EQ(f().ListBo->count(), 0);
+  EXPECT_EQ(s().Zugnummer, 0);
+  EXPECT_EQ(f().Ed_Zeit_erlaubt_Ph1->text(), "30:00");
+  EXPECT_FALSE(QFile::exists(running()));
+  const QString beginn = readJournal(journal).beginn;
+  const QString name = QString(beginn).replace(u' ', u'_').replace(u':', u'-') + ".txt";
+  EXPECT_EQ(finished(), QStringList{name});
+  EXPECT_EQ(finishedContents(name), journal);
+}
+
+// A new game, and the program's end answered Yes, move the journal to the finished games.
+TEST_F(Journal, AGameThatEndsNormallyGoesToTheFinishedGames) {
+  f().setPartieSichern(true);
+  move();
+  move();
+  written();
+  const QByteArray first = contentsOf(running());
+  ASSERT_FALSE(first.isEmpty());
+  {
+    BoxAnswers answers({QMessageBox::Yes});
+    key(Qt::Key_N);
+    windowManagerReturnsFocus();
+  }
+  written();
+  EXPECT_FALSE(QFile::exists(running()));
+  ASSERT_EQ(finished().size(), 1);
+  EXPECT_EQ(finishedContents(finished()[0]), first);
+
+  move();
+  written();
+  const QByteArray second = contentsOf(running());
+  {
+    BoxAnswers answers({QMessageBox::Yes});
+    EXPECT_TRUE(f().close());
+    EXPECT_EQ(answers.texts(), QStringList{"Wirklich beenden?"});
+  }
+  written();
+  EXPECT_FALSE(QFile::exists(running()));
+  // Both games began within the same second here: the second one gets a name of its own.
+  ASSERT_EQ(finished().size(), 2);
+  QStringList contents{finishedContents(finished()[0]), finishedContents(finished()[1])};
+  EXPECT_TRUE(contents.contains(QString::fromUtf8(second)));
+}
+
+// A journal cut in the middle of a line: its clean lines are offered, the file itself is kept
+// under a name that says it is damaged, and the game goes on in a fresh journal.
+TEST_F(Journal, ADamagedJournalOffersItsCleanLinesAndIsKept) {
+  gameCutOff();
+  QByteArray journal = contentsOf(running());
+  journal.chop(30);  // the correction's line is cut
+  writeFile(running(), journal);
+  const QStringList boxes = startAgain({QMessageBox::Ok, QMessageBox::Yes, QMessageBox::Ok});
+  ASSERT_EQ(boxes.size(), 3);
+  EXPECT_TRUE(
+      boxes[0].startsWith("Die Sicherung der letzten Partie ist beschädigt: 1 von 9 "
+                          "Zeilen konnten nicht gelesen werden."));
+  EXPECT_TRUE(boxes[1].startsWith("Die letzte Partie wurde unterbrochen (Zug "));
+  EXPECT_EQ(historyLines(), cutOff_.lines.mid(0, cutOff_.lines.size() - 1));
+  ASSERT_EQ(finished().size(), 1);
+  EXPECT_TRUE(finished()[0].endsWith("_beschaedigt.txt"));
+  EXPECT_EQ(finishedContents(finished()[0]), journal);
+  written();
+  const JournalContent fresh = readJournal(contentsOf(running()));
+  EXPECT_FALSE(fresh.damaged());
+  EXPECT_EQ(fresh.recordCount(), cutOff_.lines.size() - 1);
+}
+
+// Nothing to offer: garbage, or a journal of a newer program. It is reported and kept, and the
+// clock starts as usual.
+TEST_F(Journal, AnUnreadableJournalIsReportedAndKept) {
+  QByteArray newer = journalHeader(QStringLiteral("2026-12-15 18:30:05"), {});
+  newer.replace("Format 1", "Format 7");
+  const QByteArray cases[] = {QByteArray("\0\0\0\xff garbage\n", 13), newer};
+  for (const QByteArray& bytes : cases) {
+    writeFile(running(), bytes);
+    const QStringList boxes = startAgain({QMessageBox::Ok});
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith("Die Sicherung der letzten Partie ist beschädigt"));
+    EXPECT_FALSE(QFile::exists(running()));
+    EXPECT_EQ(s().Zugnummer, 0);
+    EXPECT_EQ(f().ListBo->count(), 0);
+  }
+  const QStringList kept = finished();
+  ASSERT_EQ(kept.size(), 2);
+  for (const QString& name : kept)
+    EXPECT_TRUE(name.contains("_beschaedigt")) << name.toStdString();
+  const QStringList contents{QString::fromLatin1(finishedContents(kept[0])),
+                             QString::fromLatin1(finishedContents(kept[1]))};
+  EXPECT_TRUE(contents.contains(QString::fromLatin1(newer)));
+}
+
+// Where the folder cannot be written the game runs on, and the player is told once.
+TEST_F(Journal, AFolderThatCannotBeWrittenIsToldOnce) {
+  writeFile(home_.path() + QStringLiteral("/Zugwacht"), "a file where the folder belongs");
+  f().setPartieSichern(true);
+  BoxAnswers answers({QMessageBox::Ok});
+  for (int i = 0; i < 4; ++i) {
+    move();
+    written();
+    QCoreApplication::sendPostedEvents();
+    windowManagerReturnsFocus();
+  }
+  ASSERT_EQ(answers.seen(), 1);
+  EXPECT_TRUE(answers.texts()[0].startsWith("Die laufende Partie wird nicht gesichert:"));
+  EXPECT_EQ(s().Zugnummer, 2);
+  EXPECT_EQ(f().ListBo->count(), 4);
+}
+
+// With the option off nothing is written and nothing is asked at start.
+TEST_F(Journal, WithoutTheOptionNothingIsWrittenOrAsked) {
+  move();
+  move();
+  EXPECT_EQ(f().Journal(), nullptr);
+  EXPECT_FALSE(QFile::exists(folder()));
+  writeFile(running(), journalHeader(QStringLiteral("2026-12-15 18:30:05"), {}));
+  form_.reset();
+  form_ = std::make_unique<TForm2>();
+  form_->FormActivate();
+  form_->Partie_nach_Absturz_anbieten();  // an unexpected box fails the test
+  EXPECT_TRUE(QFile::exists(running()));
+}
