@@ -8,6 +8,7 @@
 
 #include "app/qt_texts.h"
 #include "app/startup.h"
+#include "options/options_file.h"
 
 namespace {
 
@@ -31,6 +32,16 @@ QString optionNames(const QCommandLineOption& option) {
   return names.join(QStringLiteral(", "));
 }
 
+// The options of the clock itself, switched in its window; each is off until switched on.
+QString optionsDialogText() {
+  QString text = QStringLiteral(
+      "\n"
+      "Im Fenster öffnet die Taste O die Optionen (solange keine Uhr läuft):\n");
+  for (const OptionRow& row : kOptionRows)
+    text += QStringLiteral("  %1\n").arg(QString::fromUtf8(row.text));
+  return text + QStringLiteral("Sie stehen in %1.\n").arg(optionsFilePath());
+}
+
 QString usageText() {
   QString text = QStringLiteral(
       "Aufruf: zugwacht [Optionen]\n"
@@ -40,7 +51,7 @@ QString usageText() {
       "Optionen:\n");
   for (const QCommandLineOption& option : programOptions())
     text += QStringLiteral("  %1  %2\n").arg(optionNames(option), -14).arg(option.description());
-  return text;
+  return text + optionsDialogText();
 }
 
 // Qt's own options, which QApplication takes out of the arguments before the program reads

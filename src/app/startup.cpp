@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "app/qt_texts.h"
+#include "options/options_file.h"
 #include "testaids/unit_test.h"
 #include "toolkit/convert.h"
 #include "window/unit_Schach2.h"
@@ -105,12 +106,22 @@ void initApplication(QApplication& app) {
   app.setQuitOnLastWindowClosed(true);
 }
 
+void loadOptions(TForm2& form) {
+  const Options options = readOptions();
+  form.applyOptions(options);
+  if (options.zeitvorgabeMerken) form.Zeitvorgabe_einsetzen(readTimeControl());
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, &form,
+                   [&form] { form.Zeitvorgabe_sichern(); });
+}
+
 // The clock is laid out in its view before it is first shown, so that it is mapped once, at its
 // final place and size, and its first frame is the clock as the game starts. The activation
 // routine is what lays out that view, and part of it comes from the settings fields (the
-// remaining times, the summary), so it runs here once while the fields hold their design values.
+// remaining times, the summary), so it runs here once while the fields hold their values at start
+// (the design's, or the remembered time control's).
 // The first activation runs it again, as always: the same values, read again, change nothing.
 Windows::Windows() : Form2(std::make_unique<TForm2>()), Form1(std::make_unique<TForm1>()) {
+  loadOptions(*Form2);
   guarded([this] { Form2->FormActivate(); });
   Form2->show();
   Form2->activateWindow();  // also without a window manager that would give it the focus

@@ -7,12 +7,15 @@
 #include <memory>
 
 #include "engine/spielstand.h"
+#include "options/options.h"
+#include "options/options_file.h"
 #include "settings/preset.h"
 #include "settings/settings_table.h"
 #include "toolkit/colors.h"
 #include "toolkit/keys.h"
 #include "window/form2_components.h"
 
+class QKeyEvent;
 class QWindow;
 // The controls are reached through pointers; each file includes the headers of what it uses.
 class TButton;
@@ -77,6 +80,9 @@ class TForm2 final : public QWidget {
   // --- keyboard and mouse (window/keys_mouse.cpp) ---
   void FormKeyDown(Word& Key);
   void FormMouseDown(Qt::MouseButton Button);
+  // One key per side: a press of the left or the right side's key or half of the window.
+  enum class Seite { links, rechts };
+  void Seitentaste(Seite seite);
 
   // --- reset, activation, new game (engine/reset.cpp) ---
   void Voreinstellungsparameter_zu_Spielbeginn_zeigen_und_zuweisen();
@@ -139,6 +145,20 @@ class TForm2 final : public QWidget {
   void Chk_Dat_Ph1KeyDown(Word& Key);
   void Chk_Dat_Ph2KeyDown(Word& Key);
 
+  // --- options (options/form2_options.cpp) ---
+  // Takes the options into effect at once; writes nothing.
+  void applyOptions(const Options& o);
+  const Options& options() const {
+    return options_;
+  }
+  // The key O: the options dialog, only while no clock runs.
+  void Optionen_zeigen();
+  // The time control of the settings fields, stored while the option asks for it.
+  void Zeitvorgabe_sichern();
+  // Puts stored texts into the settings fields as if typed; a refused one keeps the field's
+  // text. Before the first activation, so that the first reading takes them.
+  void Zeitvorgabe_einsetzen(const TimeControlTexts& texts);
+
   // --- move records (history/history.cpp) ---
   void Gesamtstring_bauen_u_Listboxen_eintragen();
   void gemerkten_Spielstand_uebernehmen();
@@ -176,6 +196,20 @@ class TForm2 final : public QWidget {
   void onFocusWindowChanged(QWindow* now);
   bool isOwnKeyEvent(QObject* watched, QEvent* e) const;
 
+  // One key per side (window/keys_mouse.cpp).
+  bool sideKeyDown(const QKeyEvent* e);
+  bool sideHalfDown(Qt::MouseButton button, qreal x);
+  bool clockRuns() const;
+  bool sideKeysBind() const;
+  Seite sideOf(std::int32_t player) const;
+  QString startCaption(std::int32_t player) const;
+  void renameStartCaption(const QString& before);
+
+  // The options file (options/form2_options.cpp).
+  bool optionsMayChange() const;
+  void tellOptionsFileFailure();
+  bool takeStoredText(int i, const QString& text);
+
   void bindPresetHandlers();
   void applyPreset(const Preset& p);
 
@@ -198,6 +232,8 @@ class TForm2 final : public QWidget {
   void readSettingsField(int i);
 
   std::unique_ptr<Spielstand> Spielstand_;
+  Options options_;
+  bool optionsFileFailureTold_ = false;
   bool activatedOnce_ = false;
   int announcedPhase_ = 1;  // the game phase screen readers were last told of; a game starts in 1
   QPointer<QWindow> lastOtherFocusWindow_;

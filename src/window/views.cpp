@@ -58,10 +58,12 @@ void TForm2::Mittenposition() {
 }
 
 void TForm2::Wechsel() {
+  const QString caption = startCaption(S().Am_Zug);
   if (S().Weiss_links == 1)
     Weiss_re();
   else
     Weiss_li();
+  renameStartCaption(caption);  // with one key per side, the side to move's key has moved
 }
 
 void TForm2::Bt_wechselClick() {
