@@ -44,8 +44,7 @@ void TForm2::Optionen_zeigen() {
   if (!accepted) return;
   const Options chosen = dialog.chosen();
   applyOptions(chosen);
-  if (!writeOptions(chosen)) return tellOptionsFileFailure();
-  Zeitvorgabe_sichern();
+  if (!writeOptions(chosen, timeControlTexts())) tellOptionsFileFailure();
 }
 
 // Told once a run: the options hold for this run all the same.
@@ -58,7 +57,10 @@ void TForm2::tellOptionsFileFailure() {
 }
 
 void TForm2::Zeitvorgabe_sichern() {
-  if (!options_.zeitvorgabeMerken) return;
+  if (options_.zeitvorgabeMerken && !writeTimeControl(timeControlTexts())) tellOptionsFileFailure();
+}
+
+TimeControlTexts TForm2::timeControlTexts() const {
   TimeControlTexts texts;
   for (const SettingsField& field : kSettingsFields) {
     const TEdit* edit = this->*field.edit;
@@ -66,7 +68,7 @@ void TForm2::Zeitvorgabe_sichern() {
   }
   for (TCheckBox* TForm2::*box : kCarryOverBoxes)
     texts.append({(this->*box)->objectName(), flagText((this->*box)->isChecked())});
-  if (!writeTimeControl(texts)) tellOptionsFileFailure();
+  return texts;
 }
 
 void TForm2::Zeitvorgabe_einsetzen(const TimeControlTexts& texts) {

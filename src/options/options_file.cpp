@@ -82,6 +82,12 @@ std::unique_ptr<QSettings> openForWriting() {
   return std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
+void setTimeControl(QSettings& file, const TimeControlTexts& texts) {
+  file.remove(kTimeControlGroup);
+  for (const auto& [name, text] : texts)
+    file.setValue(kTimeControlGroup + u'/' + name, text);
+}
+
 // Written through to the disk (QSettings writes a new file and renames it over the old one).
 bool synced(QSettings& file) {
   file.sync();
@@ -112,18 +118,16 @@ TimeControlTexts readTimeControl() {
   return texts;
 }
 
-bool writeOptions(const Options& options) {
+bool writeOptions(const Options& options, const TimeControlTexts& timeControl) {
   const std::unique_ptr<QSettings> file = openForWriting();
   for (const OptionRow& row : kOptionRows)
     file->setValue(optionKey(row), flagText(options.*row.member));
-  if (!options.zeitvorgabeMerken) file->remove(kTimeControlGroup);
+  setTimeControl(*file, options.zeitvorgabeMerken ? timeControl : TimeControlTexts());
   return synced(*file);
 }
 
 bool writeTimeControl(const TimeControlTexts& texts) {
   const std::unique_ptr<QSettings> file = openForWriting();
-  file->remove(kTimeControlGroup);
-  for (const auto& [name, text] : texts)
-    file->setValue(kTimeControlGroup + u'/' + name, text);
+  setTimeControl(*file, texts);
   return synced(*file);
 }

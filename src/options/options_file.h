@@ -17,12 +17,13 @@ QString optionsFilePath();
 // leaves every option off and is told in one line on standard error. Never writes.
 Options readOptions();
 
-// Writes every option, and forgets a stored time control while "zeitvorgabeMerken" is off. A
-// damaged file is replaced. Synced before this returns; false when it could not be written.
-bool writeOptions(const Options& options);
-
 // The texts of a time control: each control's name with its text.
 using TimeControlTexts = QList<QPair<QString, QString>>;
+
+// Writes every option and, in the same write, the time control to remember: none while
+// "zeitvorgabeMerken" is off, which forgets a stored one. A damaged file is replaced. Synced
+// before this returns; false when it could not be written.
+bool writeOptions(const Options& options, const TimeControlTexts& timeControl);
 
 // The stored time control; only entries that hold a text. Never writes.
 TimeControlTexts readTimeControl();

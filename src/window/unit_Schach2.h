@@ -209,6 +209,7 @@ class TForm2 final : public QWidget {
   bool optionsMayChange() const;
   void tellOptionsFileFailure();
   bool takeStoredText(int i, const QString& text);
+  TimeControlTexts timeControlTexts() const;
 
   void bindPresetHandlers();
   void applyPreset(const Preset& p);

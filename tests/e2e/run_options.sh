@@ -19,7 +19,7 @@ APP=$(realpath "$1")
 TEST_NAME=options
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-need_tools Xvfb openbox xprop xdotool import convert md5sum timeout
+need_tools Xvfb openbox xprop xdotool import convert md5sum timeout /usr/bin/python3
 
 readonly SCREEN_W=1366 SCREEN_H=768
 # The clock face Pn_Haupt (360 x 448) in the middle of the full-screen window, and in it the
@@ -44,6 +44,33 @@ has_focus() {
     sleep 0.1
   done
   return 1
+}
+
+# One press and release of the key that carries KEYSYM, alone, through XTEST. xdotool would
+# hold Shift_L down with Shift_R (and Control_L with Control_R) as the modifier it takes them for.
+side_key() {
+  app_alive || fail "the program ended unexpectedly (before key $1)"
+  /usr/bin/python3 - "$1" <<'PY' || fail "could not press $1 through XTEST"
+import ctypes, ctypes.util, sys
+x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+xtst = ctypes.CDLL(ctypes.util.find_library("Xtst"))
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XStringToKeysym.restype = ctypes.c_ulong
+x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+for f in (x11.XFlush, x11.XCloseDisplay):
+    f.argtypes = [ctypes.c_void_p]
+display = x11.XOpenDisplay(None)
+code = x11.XKeysymToKeycode(display, x11.XStringToKeysym(sys.argv[1].encode()))
+if not display or not code:
+    sys.exit(1)
+xtst.XTestFakeKeyEvent(display, code, 1, 0)
+xtst.XTestFakeKeyEvent(display, code, 0, 0)
+x11.XFlush(display)
+x11.XCloseDisplay(display)
+PY
+  sleep 0.1
 }
 
 # Starts the program and waits for its window to have the keyboard focus.
@@ -116,19 +143,21 @@ key space
 runs "$WHITE_BOX" || fail "Space did not start White's clock"
 
 step "Space and right Shift do nothing while White's clock runs"
-key space Shift_R Control_R
+key space
+side_key Shift_R
+side_key Control_R
 wait_region_stands "$BLACK_BOX" || fail "Black's clock runs after Space or a right-hand key"
 runs "$WHITE_BOX" || fail "White's clock stopped after Space or a right-hand key"
 
 step "left Shift ends White's move: Black's clock runs"
-key Shift_L
+side_key Shift_L
 runs "$BLACK_BOX" || fail "left Shift did not hand the move to Black"
 wait_region_stands "$WHITE_BOX" || fail "White's clock still runs after left Shift"
 
 step "left Ctrl does nothing for Black; right Ctrl ends Black's move"
-key Control_L
+side_key Control_L
 wait_region_stands "$WHITE_BOX" || fail "White's clock runs after left Ctrl for Black"
-key Control_R
+side_key Control_R
 runs "$WHITE_BOX" || fail "right Ctrl did not hand the move back to White"
 
 passed=true
