@@ -111,7 +111,7 @@ void loadOptions(TForm2& form) {
   form.applyOptions(options);
   if (options.zeitvorgabeMerken) form.Zeitvorgabe_einsetzen(readTimeControl());
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, &form,
-                   [&form] { form.Zeitvorgabe_sichern(); });
+                   [&form] { form.Zeitvorgabe_sichern(false); });
 }
 
 // The clock is laid out in its view before it is first shown, so that it is mapped once, at its

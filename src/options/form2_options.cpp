@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <cstdio>
 
 #include "options/options_dialog.h"
 #include "options/options_file.h"
@@ -56,8 +57,13 @@ void TForm2::tellOptionsFileFailure() {
                   .arg(optionsFilePath()));
 }
 
-void TForm2::Zeitvorgabe_sichern() {
-  if (options_.zeitvorgabeMerken && !writeTimeControl(timeControlTexts())) tellOptionsFileFailure();
+void TForm2::Zeitvorgabe_sichern(bool notice) {
+  if (!options_.zeitvorgabeMerken || writeTimeControl(timeControlTexts())) return;
+  if (notice)
+    tellOptionsFileFailure();
+  else
+    std::fprintf(stderr, "zugwacht: Die Zeitvorgabe kann nicht gespeichert werden (%s).\n",
+                 optionsFilePath().toLocal8Bit().constData());
 }
 
 TimeControlTexts TForm2::timeControlTexts() const {

@@ -153,8 +153,9 @@ class TForm2 final : public QWidget {
   }
   // The key O: the options dialog, only while no clock runs.
   void Optionen_zeigen();
-  // The time control of the settings fields, stored while the option asks for it.
-  void Zeitvorgabe_sichern();
+  // The time control of the settings fields, stored while the option asks for it. A failure is
+  // told once in a notice, or at the program's end (NOTICE false) on standard error only.
+  void Zeitvorgabe_sichern(bool notice = true);
   // Puts stored texts into the settings fields as if typed; a refused one keeps the field's
   // text. Before the first activation, so that the first reading takes them.
   void Zeitvorgabe_einsetzen(const TimeControlTexts& texts);
