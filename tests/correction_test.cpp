@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "history/correction_dialog.h"
-#include "history/move_record.h"
+#include "core/move_record.h"
 #include "support/clock_fixture.h"
 #include "support/correction_script.h"
 #include "toolkit/colors.h"

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "history/move_record.h"
+#include "core/move_record.h"
 #include "core/journal_format.h"
 #include "journal/journal_writer.h"
 #include "support/clock_fixture.h"

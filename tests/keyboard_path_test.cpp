@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <functional>
 
-#include "history/move_record.h"
+#include "core/move_record.h"
 #include "support/clock_fixture.h"
 #include "support/notices.h"
 

@@ -11,13 +11,15 @@
 
 #include "core/convert.h"
 #include "core/move_record.h"
+#include "options/options_dialog.h"
 #include "support/clock_fixture.h"
 #include "support/surface.h"
 
 // Thousands of random user actions on the real window: keys of the key table and ordinary
 // letters, clicks on whatever a mouse can reach, texts pasted into the settings fields, ticks
-// of the running timers and boxes answered at random. After every step the game state must
-// still make sense. The seed is printed on failure; ZUGWACHT_RANDOM_SEED repeats or varies it.
+// of the running timers and boxes (and the options dialog) answered at random. After every step the
+// game state must still make sense. The seed is printed on failure; ZUGWACHT_RANDOM_SEED repeats or
+// varies it.
 
 namespace {
 
@@ -49,7 +51,13 @@ QWidget* keyTarget(QWidget* window) {
 // ends the program.
 class RandomAnswers final {
  public:
-  explicit RandomAnswers(Rng& rng) : rng_(rng) {}
+  explicit RandomAnswers(Rng& rng) : rng_(rng) {
+    QObject::connect(&dialogs_, &QTimer::timeout, [this] {
+      auto* dialog = qobject_cast<Dlg_Optionen*>(QApplication::activeModalWidget());
+      if (dialog && dialog->isVisible()) close(*dialog);
+    });
+    dialogs_.start(0);
+  }
 
   int boxesThisStep = 0;
   QList<Qt::Key> pendingReleases;
@@ -74,7 +82,22 @@ class RandomAnswers final {
     pendingReleases << k;
   }
 
+  // The options dialog (the letter O) is closed without a change: Abbrechen, Escape, or OK.
+  void close(Dlg_Optionen& dialog) {
+    ++boxesThisStep;
+    const int way = boxesThisStep > 20 ? 0 : pick(rng_, 3);
+    if (way == 1) {
+      QWidget* target = dialog.focusWidget() ? dialog.focusWidget() : &dialog;
+      QTest::keyPress(target, Qt::Key_Escape);
+      pendingReleases << Qt::Key_Escape;
+      return;
+    }
+    const char* name = way == 0 ? "Bt_Optionen_Abbrechen" : "Bt_Optionen_OK";
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
+  }
+
   Rng& rng_;
+  QTimer dialogs_;
   BoxesExpected expected_;
   BoxWatch watch_{[this](QMessageBox& box) { answer(box); }};
 };

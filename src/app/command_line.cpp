@@ -5,6 +5,10 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "app/qt_texts.h"
+#include "app/startup.h"
+#include "options/options_file.h"
+
 namespace {
 
 QList<QCommandLineOption> programOptions() {
@@ -27,6 +31,16 @@ QString optionNames(const QCommandLineOption& option) {
   return names.join(QStringLiteral(", "));
 }
 
+// The options of the clock itself, switched in its window; each is off until switched on.
+QString optionsDialogText() {
+  QString text = QStringLiteral(
+      "\n"
+      "Im Fenster öffnet die Taste O die Optionen (solange keine Uhr läuft):\n");
+  for (const OptionRow& row : kOptionRows)
+    text += QStringLiteral("  %1\n").arg(QString::fromUtf8(row.text));
+  return text + QStringLiteral("Sie stehen in %1.\n").arg(optionsFilePath());
+}
+
 QString usageText() {
   QString text = QStringLiteral(
       "Aufruf: zugwacht [Optionen]\n"
@@ -36,7 +50,7 @@ QString usageText() {
       "Optionen:\n");
   for (const QCommandLineOption& option : programOptions())
     text += QStringLiteral("  %1  %2\n").arg(optionNames(option), -14).arg(option.description());
-  return text;
+  return text + optionsDialogText();
 }
 
 CommandLineAnswer usageError(const QString& what) {

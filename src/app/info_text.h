@@ -19,7 +19,7 @@ inline constexpr const char* kInfoText =
     "           \n"
     "          \"Zugwacht\" liegt sowohl in einer \"Windows\"\n"
     "          als auch in einer \"Linux\"-Version vor.\n"
-    "          Erstellt mit C++ und Qt 6 Widgets.\n"
+    "          Optionen: Taste [O]\n"
     "\n"
     "          Viel Spaß!!\n"
     "          Das Zugwacht-Team, Berlin\n"

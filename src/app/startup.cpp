@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "app/qt_texts.h"
+#include "options/options_file.h"
 #include "testaids/unit_test.h"
 #include "toolkit/boxes.h"
 #include "window/unit_Schach2.h"
@@ -113,7 +114,16 @@ void initApplication(QApplication& app, bool styleChosenByUser) {
   app.setQuitOnLastWindowClosed(true);
 }
 
+void loadOptions(TForm2& form) {
+  const Options options = readOptions();
+  form.applyOptions(options);
+  if (options.zeitvorgabeMerken) form.Zeitvorgabe_einsetzen(readTimeControl());
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, &form,
+                   [&form] { form.Zeitvorgabe_sichern(false); });
+}
+
 void openClock(TForm2& form) {
+  loadOptions(form);
   guarded([&form] { form.FormActivate(); });
   // With the option on, a game cut off by a crash is offered before the clock is shown.
   guarded([&form] { form.Partie_nach_Absturz_anbieten(); });

@@ -27,6 +27,11 @@ void initApplication(QApplication& app, bool styleChosenByUser = false);
 // first frame is the clock as the game starts. The program and the window tests open it this way.
 void openClock(TForm2& form);
 
+// The player's options from the options file, and the time control of the last run where they
+// ask for it, put into the clock before its first activation reads the settings fields. The
+// time control is stored again when the program ends.
+void loadOptions(TForm2& form);
+
 // The program's two windows in their creation order: the clock, then the hidden test window.
 // The clock is shown; the test window never is.
 struct Windows {

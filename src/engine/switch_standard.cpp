@@ -111,8 +111,7 @@ void TForm2::showSideToMove(std::int32_t side) {
   setFontColor(Lb_Spielzeit_aktuell_proZug_weiss, white ? kMoverTextColor : kOtherTextColor);
   setFontColor(Lb_Spielzeit_aktuell_proZug_schwarz, white ? kOtherTextColor : kMoverTextColor);
   (white ? S().Zugzeit_weiss : S().Zugzeit_schwarz) = 0;
-  BtStart->setText(white ? QStringLiteral("am Zug ist Weiß    -> weiter mit [Enter][Leertaste]")
-                         : QStringLiteral("am Zug ist Schwarz -> weiter mit [Enter][Leertaste]"));
+  BtStart->setText(startCaption(side));
   setColor(Pn_W, white ? kRunningColor : kHeldColor);
   setColor(Pn_S, white ? kHeldColor : kRunningColor);
   setColor(Pn_WeissBig_unten, white ? kRunningColor : kWhiteSideColor);

@@ -4,11 +4,11 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "history/move_record.h"
 #include "core/journal_format.h"
+#include "core/move_record.h"
 #include "journal/journal_writer.h"
 #include "settings/settings_fields.h"
-#include "settings/time_text.h"
+#include "core/time_text.h"
 #include "toolkit/boxes.h"
 #include "toolkit/button.h"
 #include "toolkit/check_box.h"

@@ -78,7 +78,9 @@ void TForm2::bindHandlers() {
   Bt_Screen->OnClick = [this] { Bt_ScreenClick(); };
   Bt_wechsel->OnClick = [this] { Bt_wechselClick(); };
   Bt_Neues_Spiel->OnClick = [this] { Bt_Neues_SpielClick(); };
-  BtStart->OnClick = [this] { BtStartClick(); };
+  BtStart->OnClick = [this] {
+    if (!sideKeysBind()) BtStartClick();
+  };
   Bt_Pause->OnClick = [this] { Bt_PauseClick(); };
   Time_gesamt->OnTimer = [this] { Time_gesamtTimer(); };
   Timer_zug->OnTimer = [this] { Timer_zugTimer(); };
@@ -138,8 +140,11 @@ bool TForm2::isOwnKeyEvent(QObject* watched, QEvent* e) const {
 bool TForm2::eventFilter(QObject* watched, QEvent* e) {
   if (!KeyPreview || !isOwnKeyEvent(watched, e)) return false;
   if (e->type() == QEvent::KeyPress) {
-    Word key = vkFromEvent(static_cast<QKeyEvent*>(e));
-    guarded([&] { FormKeyDown(key); });
+    const auto* keyEvent = static_cast<QKeyEvent*>(e);
+    Word key = vkFromEvent(keyEvent);
+    guarded([&] {
+      if (!sideKeyDown(keyEvent)) FormKeyDown(key);
+    });
   }
   return true;
 }
@@ -155,7 +160,9 @@ void TForm2::closeEvent(QCloseEvent* e) {
 
 void TForm2::mousePressEvent(QMouseEvent* e) {
   e->accept();
-  guarded([&] { FormMouseDown(e->button()); });
+  guarded([&] {
+    if (!sideHalfDown(e->button(), e->position().x())) FormMouseDown(e->button());
+  });
 }
 
 void TForm2::paintEvent(QPaintEvent*) {

@@ -5,19 +5,22 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
-#include <vector>
 #include <optional>
+#include <vector>
 
 #include "core/low_time.h"
 #include "core/preset.h"
 #include "core/settings_table.h"
 #include "core/spielstand.h"
+#include "options/options.h"
+#include "options/options_file.h"
 #include "toolkit/colors.h"
 #include "toolkit/keys.h"
 #include "window/big_clocks.h"
 #include "window/form2_components.h"
 
 class JournalWriter;
+class QKeyEvent;
 class QLineEdit;
 class QWindow;
 class ScreenAwake;
@@ -100,6 +103,9 @@ class TForm2 final : public QWidget {
   void FormMouseDown(Qt::MouseButton Button);
   void Info_umschalten();
   void Ansage();
+  // One key per side: a press of the left or the right side's key or half of the window.
+  enum class Seite { links, rechts };
+  void Seitentaste(Seite seite);
 
   // --- reset, activation, new game (engine/reset.cpp) ---
   void Voreinstellungsparameter_zu_Spielbeginn_zeigen_und_zuweisen();
@@ -166,6 +172,21 @@ class TForm2 final : public QWidget {
   void Chk_Dat_Ph1KeyDown(Word& Key);
   void Chk_Dat_Ph2KeyDown(Word& Key);
 
+  // --- options (options/form2_options.cpp) ---
+  // Takes the options into effect at once; writes nothing.
+  void applyOptions(const Options& o);
+  const Options& options() const {
+    return options_;
+  }
+  // The key O: the options dialog, only while no clock runs.
+  void Optionen_zeigen();
+  // The time control of the settings fields, stored while the option asks for it. A failure is
+  // told once in a notice, or at the program's end (NOTICE false) on standard error only.
+  void Zeitvorgabe_sichern(bool notice = true);
+  // Puts stored texts into the settings fields as if typed; a refused one keeps the field's
+  // text. Before the first activation, so that the first reading takes them.
+  void Zeitvorgabe_einsetzen(const TimeControlTexts& texts);
+
   // --- move records (history/history.cpp) ---
   void Gesamtstring_bauen_u_Listboxen_eintragen();
   void gemerkten_Spielstand_uebernehmen();
@@ -229,6 +250,21 @@ class TForm2 final : public QWidget {
   void followWindowSize();
   bool isOwnKeyEvent(QObject* watched, QEvent* e) const;
 
+  // One key per side (window/keys_mouse.cpp).
+  bool sideKeyDown(const QKeyEvent* e);
+  bool sideHalfDown(Qt::MouseButton button, qreal x);
+  bool clockRuns() const;
+  bool sideKeysBind() const;
+  Seite sideOf(std::int32_t player) const;
+  QString startCaption(std::int32_t player) const;
+  void renameStartCaption(const QString& before);
+
+  // The options file (options/form2_options.cpp).
+  bool optionsMayChange() const;
+  void tellOptionsFileFailure();
+  bool takeStoredText(int i, const QString& text);
+  TimeControlTexts timeControlTexts() const;
+
   void bindPresetHandlers();
   void applyPreset(const Preset& p);
 
@@ -271,6 +307,8 @@ class TForm2 final : public QWidget {
   void restoreGame(const JournalContent& content, bool resumeFile, const QString& archiveName);
 
   std::unique_ptr<Spielstand> Spielstand_;
+  Options options_;
+  bool optionsFileFailureTold_ = false;
   bool grosseUhren_ = false;
   std::vector<ScaledPanel> grosseUhrenPanels_;  // read from the design when first used
   bool toene_ = false;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QResizeEvent>
 
-#include "toolkit/convert.h"
+#include "core/convert.h"
+#include "toolkit/boxes.h"
 #include "toolkit/panel.h"
 #include "toolkit/screen.h"
 #include "window/parking.h"
@@ -85,10 +86,12 @@ void TForm2::resizeEvent(QResizeEvent* e) {
 }
 
 void TForm2::Wechsel() {
+  const QString caption = startCaption(S().Am_Zug);
   if (S().Weiss_links == 1)
     Weiss_re();
   else
     Weiss_li();
+  renameStartCaption(caption);  // with one key per side, the side to move's key has moved
 }
 
 void TForm2::Bt_wechselClick() {

@@ -13,6 +13,8 @@ need_tools() {
 }
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/zugwacht-$TEST_NAME.XXXXXX")
+# The program's options file lies in the scratch folder, never in the home of whoever runs this.
+export XDG_CONFIG_HOME="$WORK/config"
 started_pids=()
 passed=false
 

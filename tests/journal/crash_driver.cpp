@@ -20,7 +20,7 @@
 #include <cstdio>
 
 #include "app/startup.h"
-#include "history/move_record.h"
+#include "core/move_record.h"
 #include "core/journal_format.h"
 #include "toolkit/check_box.h"
 #include "toolkit/edit.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "history/move_record.h"
+#include "core/move_record.h"
 #include "core/journal_format.h"
 #include "support/print.h"
 

@@ -1,0 +1,164 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The options of the real program on a real X server with a window manager (Xvfb + openbox),
+# driven by real X key events (xdotool). O opens the dialog "Optionen"; the keyboard ticks
+# "Eine Taste für jede Seite" and "Zeitvorgabe für den nächsten Start merken" and Return presses
+# OK; the program is killed (SIGKILL) as soon as the file is there, and the file holds the choice.
+# The next start reads it: the first press may be Space, then Space does nothing and the real
+# left and right Shift and Ctrl keys end only the move of their own side.
+#
+#   tests/e2e/run_options.sh PATH-TO-ZUGWACHT
+set -euo pipefail
+
+if [[ $# -ne 1 || ! -x $1 ]]; then
+  echo "usage: $0 PATH-TO-ZUGWACHT (an executable)" >&2
+  exit 2
+fi
+APP=$(realpath "$1")
+
+TEST_NAME=options
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+need_tools Xvfb openbox xprop xdotool import convert md5sum timeout /usr/bin/python3
+
+readonly SCREEN_W=1366 SCREEN_H=768
+# The clock face Pn_Haupt (360 x 448) in the middle of the full-screen window, and in it the
+# sub-panels of White and Black (move time, remaining time, total time).
+readonly FACE_X=$((SCREEN_W / 2 - 180)) FACE_Y=$((SCREEN_H / 2 - 224))
+readonly WHITE_BOX="136x140+$((FACE_X + 16))+$((FACE_Y + 96))"
+readonly BLACK_BOX="136x140+$((FACE_X + 204))+$((FACE_Y + 96))"
+readonly OPTIONS_FILE="$XDG_CONFIG_HOME/Zugwacht/Zugwacht.conf"
+
+app_pid=""
+app_alive() { [[ -n $app_pid ]] && kill -0 "$app_pid" 2>/dev/null; }
+
+key() {
+  app_alive || fail "the program ended unexpectedly (before key $*)"
+  xdo key --delay 80 "$@" || fail "xdotool key $* failed"
+}
+
+has_focus() {
+  local end=$((SECONDS + 5))
+  while ((SECONDS < end)); do
+    [[ $(xdo getwindowfocus 2>/dev/null) == "$1" ]] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# One press and release of the key that carries KEYSYM, alone, through XTEST. xdotool would
+# hold Shift_L down with Shift_R (and Control_L with Control_R) as the modifier it takes them for.
+side_key() {
+  app_alive || fail "the program ended unexpectedly (before key $1)"
+  /usr/bin/python3 - "$1" <<'PY' || fail "could not press $1 through XTEST"
+import ctypes, ctypes.util, sys
+x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+xtst = ctypes.CDLL(ctypes.util.find_library("Xtst"))
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XStringToKeysym.restype = ctypes.c_ulong
+x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+for f in (x11.XFlush, x11.XCloseDisplay):
+    f.argtypes = [ctypes.c_void_p]
+display = x11.XOpenDisplay(None)
+code = x11.XKeysymToKeycode(display, x11.XStringToKeysym(sys.argv[1].encode()))
+if not display or not code:
+    sys.exit(1)
+xtst.XTestFakeKeyEvent(display, code, 1, 0)
+xtst.XTestFakeKeyEvent(display, code, 0, 0)
+x11.XFlush(display)
+x11.XCloseDisplay(display)
+PY
+  sleep 0.1
+}
+
+# Starts the program and waits for its window to have the keyboard focus.
+start_app() {
+  "$APP" >"$WORK/app-$1.log" 2>&1 &
+  app_pid=$!
+  started_pids+=("$app_pid")
+  main_win=$(xdo search --sync --onlyvisible --name '^Zugwacht$' 2>/dev/null | head -n1) || true
+  [[ -n $main_win ]] || fail "no visible window titled 'Zugwacht' within 10 s"
+  has_focus "$main_win" || xdo windowfocus --sync "$main_win" || fail "the clock has no focus"
+}
+
+# Waits up to 8 s for REGION to stand still: the same in two screenshots 1.5 s apart.
+wait_region_stands() {
+  local geometry=$1 a b end
+  end=$((SECONDS + 8))
+  b=$(region "$geometry")
+  while ((SECONDS < end)); do
+    a=$b
+    sleep 1.5
+    b=$(region "$geometry")
+    [[ $a == "$b" ]] && return 0
+  done
+  return 1
+}
+
+# REGION changes now, and again a moment later: its clock runs.
+runs() {
+  local before
+  before=$(region "$1")
+  wait_region_changes "$1" "$before" 5 || return 1
+  sleep 0.3
+  before=$(region "$1")
+  wait_region_changes "$1" "$before" 5
+}
+
+# ---------------------------------------------------------------------------------------------
+step "starting Xvfb ${SCREEN_W}x${SCREEN_H} and openbox"
+start_xvfb "$SCREEN_W" "$SCREEN_H"
+openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+started_pids+=($!)
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_for 10 wm_ready || fail "openbox did not take the screen within 10 s"
+
+step "first start without an options file; O opens the dialog"
+[[ ! -e $OPTIONS_FILE ]] || fail "an options file exists before the first start"
+start_app first
+key o
+dialog=$(xdo search --sync --onlyvisible --name '^Optionen$' 2>/dev/null | head -n1) || true
+[[ -n $dialog ]] || fail "the dialog 'Optionen' did not appear within 10 s"
+has_focus "$dialog" || fail "the dialog did not get the keyboard focus"
+[[ ! -e $OPTIONS_FILE ]] || fail "opening the dialog wrote the options file"
+
+step "ticking two options with the keyboard, OK with Return, SIGKILL as soon as the file is there"
+# The focus starts on the first box: Tab to the second, Space, Tab twice to the fourth, Space.
+key Tab space Tab Tab space Return
+wait_for 5 test -s "$OPTIONS_FILE" || fail "OK did not write $OPTIONS_FILE within 5 s"
+kill -KILL "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+app_pid=""
+for line in GrosseUhren=false Seitentasten=true Toene=false ZeitvorgabeMerken=true \
+  Ed_Zeit_erlaubt_Ph1=30:00; do
+  grep -qx "$line" "$OPTIONS_FILE" || fail "$OPTIONS_FILE lacks the line $line: $(cat "$OPTIONS_FILE")"
+done
+
+# ---------------------------------------------------------------------------------------------
+step "second start: the options hold; Space makes the first press, White's clock runs"
+start_app second
+key space
+runs "$WHITE_BOX" || fail "Space did not start White's clock"
+
+step "Space and right Shift do nothing while White's clock runs"
+key space
+side_key Shift_R
+side_key Control_R
+wait_region_stands "$BLACK_BOX" || fail "Black's clock runs after Space or a right-hand key"
+runs "$WHITE_BOX" || fail "White's clock stopped after Space or a right-hand key"
+
+step "left Shift ends White's move: Black's clock runs"
+side_key Shift_L
+runs "$BLACK_BOX" || fail "left Shift did not hand the move to Black"
+wait_region_stands "$WHITE_BOX" || fail "White's clock still runs after left Shift"
+
+step "left Ctrl does nothing for Black; right Ctrl ends Black's move"
+side_key Control_L
+wait_region_stands "$WHITE_BOX" || fail "White's clock runs after left Ctrl for Black"
+side_key Control_R
+runs "$WHITE_BOX" || fail "right Ctrl did not hand the move back to White"
+
+passed=true
+step "all steps passed"
