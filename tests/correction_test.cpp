@@ -4,8 +4,9 @@
 #include <functional>
 #include <utility>
 
-#include "history/correction_dialog.h"
+#include "app/startup.h"
 #include "core/move_record.h"
+#include "history/correction_dialog.h"
 #include "support/clock_fixture.h"
 #include "support/correction_script.h"
 #include "toolkit/colors.h"
@@ -79,7 +80,7 @@ TEST_F(Correction, TwoMinutesMoreForEitherSideWhilePaused) {
     SCOPED_TRACE(c.name);
     form_.reset();
     form_ = std::make_unique<TForm2>();
-    form_->show();
+    openClock(*form_);
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
     f().setKorrektur(true);
     pausedGame();
@@ -113,7 +114,7 @@ TEST_F(Correction, TwoMinutesMoreForEitherSideWhilePaused) {
     EXPECT_EQ(lastLine(), c.line);
     EXPECT_EQ(f().ListBx->line(lines), buildRecord(recordOf(s())));
     EXPECT_EQ(f().Ed_Rue->text(), f().ListBx->line(lines));
-    EXPECT_EQ(f().ListBo->currentRow(), lines);
+    EXPECT_EQ(f().gewaehlte_Zeile(), lines);
   }
 }
 

@@ -32,7 +32,7 @@ void TForm2::addToHistory(const QString& record, const QString& line) {
 // can be alike), else the newest line that does.
 int TForm2::currentRecordIndex() const {
   const QString current = Ed_Rue->text();
-  const int chosen = ListBo->currentRow();
+  const int chosen = gewaehlte_Zeile();
   if (chosen >= 0 && ListBx->line(chosen) == current) return chosen;
   for (int i = ListBx->count() - 1; i >= 0; --i)
     if (ListBx->line(i) == current) return i;

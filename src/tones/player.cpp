@@ -39,7 +39,9 @@ class Player final : public QObject {
   Player() : QObject(QCoreApplication::instance()), worker_(new QThread) {
     worker_->setObjectName(QStringLiteral("zugwacht-tones"));
     sounds_->moveToThread(worker_);
-    connect(worker_, &QThread::finished, sounds_, &QObject::deleteLater);
+    // Deleted in its own thread as that thread ends; a deferred delete posted there while the
+    // application itself is being destroyed would never be delivered.
+    connect(worker_, &QThread::finished, [s = sounds_] { delete s; });
     worker_->start(QThread::LowPriority);
     QMetaObject::invokeMethod(sounds_, [s = sounds_] { s->load(); });
   }
