@@ -255,8 +255,8 @@ struct ListChanges {
 };
 }  // namespace
 
-// A new game starts in phase 1 again without announcing it, nor the end of a pause that was
-// not on; the next game's phase 2 is news again.
+// A new game starts in phase 1 again without announcing it, nor the end of a pause, on or not:
+// its clocks stand; the next game's phase 2 is news again.
 TEST_F(ScreenReader, ANewGameAnnouncesNeitherAnEarlierPhaseNorAPauseEnding) {
   settings({{f().Ed_Zuege__Vorgabe_Ph_1, "1"}});
   for (int game = 1; game <= 2; ++game) {
@@ -266,6 +266,10 @@ TEST_F(ScreenReader, ANewGameAnnouncesNeitherAnEarlierPhaseNorAPauseEnding) {
     move();
     move();
     EXPECT_EQ(heardNotices(&f()), QStringList{"Spielphase 2 beginnt"});
+    if (game == 2) {  // a new game in a pause ends the pause, but no clock runs on
+      key(Qt::Key_P);
+      EXPECT_EQ(heardNotices(&f()), QStringList{"Pause: die Uhren stehen"});
+    }
     BoxAnswers answers({QMessageBox::Yes});
     key(Qt::Key_N);
     windowManagerReturnsFocus();

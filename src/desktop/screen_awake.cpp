@@ -9,6 +9,8 @@
 #include <QLoggingCategory>
 #include <QThread>
 #include <QVariantMap>
+#include <chrono>
+#include <condition_variable>
 #include <limits>
 #include <mutex>
 #include <optional>
@@ -74,18 +76,25 @@ struct ScreenAwake::Services {
   std::unique_ptr<PortalInhibitInterface> portal;
 };
 
-// The thread that reaches the bus hands its result over only while its owner lives.
+// The thread that reaches the bus hands its result over only while its owner lives, and says
+// when it is done.
 struct ScreenAwake::Handoff {
   std::mutex mutex;
+  std::condition_variable doneChanged;
   ScreenAwake* owner = nullptr;
+  bool done = false;
 };
 
 ScreenAwake::ScreenAwake(QObject* parent) : QObject(parent) {}
 
 ScreenAwake::~ScreenAwake() {
   if (handoff_) {
-    const std::lock_guard lock(handoff_->mutex);
+    std::unique_lock lock(handoff_->mutex);
     handoff_->owner = nullptr;  // the bus is still being reached: nothing was asked
+    // A thread still inside Qt's D-Bus code when the program ends races with Qt's own end; a
+    // bus that answers at all lets it finish at once. One that hangs is left to it.
+    handoff_->doneChanged.wait_for(lock, std::chrono::milliseconds(500),
+                                   [&handoff = *handoff_] { return handoff.done; });
   }
   if (state_ == State::Inhibited) services_->giveBack(held_);
   if (state_ != State::Requesting || !pending_) return;
@@ -132,11 +141,15 @@ void ScreenAwake::reachBus() {
   std::thread([handoff = handoff_, window = thread()] {
     auto services = std::make_shared<Services>(QDBusConnection::sessionBus());
     const std::lock_guard lock(handoff->mutex);
-    if (!handoff->owner) return;
-    services->moveToThread(window);
-    QMetaObject::invokeMethod(
-        handoff->owner, [owner = handoff->owner, services] { owner->busReached(services); },
-        Qt::QueuedConnection);
+    if (handoff->owner) {
+      services->moveToThread(window);
+      QMetaObject::invokeMethod(
+          handoff->owner, [owner = handoff->owner, services] { owner->busReached(services); },
+          Qt::QueuedConnection);
+    }
+    services.reset();  // nothing of Qt's D-Bus is left to this thread
+    handoff->done = true;
+    handoff->doneChanged.notify_all();
   }).detach();
 }
 

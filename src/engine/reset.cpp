@@ -143,6 +143,8 @@ void TForm2::Bt_Neues_SpielClick() {
   ListBo->clear();
   Alle_Vorgaben_einlesen();
   Voreinstellungsparameter_zu_Spielbeginn_zeigen_und_zuweisen();
+  // A pause ends with the old game, silently: the new game's clocks stand.
+  S().Pause_aktiv = 0;
   Pause_Ende();
   Time_gesamt->setEnabled(false);
   Timer_zug->setEnabled(false);
