@@ -109,6 +109,40 @@ start_xvfb() {
 
 # --- the window's state on an X server (X11 with a window manager, or Xwayland) -------------
 
+# Waits up to 8 s for REGION to stand still: the same in two screenshots 1.5 s apart. A running
+# clock changes every second, so it never passes; a key that arrives late on a busy machine
+# still does.
+wait_region_stands() {
+  local geometry=$1 a b end
+  end=$((SECONDS + 8))
+  b=$(region "$geometry")
+  while ((SECONDS < end)); do
+    a=$b
+    sleep 1.5
+    b=$(region "$geometry")
+    [[ $a == "$b" ]] && return 0
+  done
+  return 1
+}
+
+# Waits up to 5 s for WINDOW to hold the keyboard focus.
+has_focus() {
+  local end=$((SECONDS + 5))
+  while ((SECONDS < end)); do
+    [[ $(xdo getwindowfocus 2>/dev/null) == "$1" ]] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Starts openbox on the X server and waits until it has taken the screen.
+start_openbox() {
+  openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+  started_pids+=($!)
+  wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  wait_for 10 wm_ready || fail "openbox did not take the screen within 10 s"
+}
+
 # Whether the X window WIN is in the window manager's full-screen state.
 in_full_screen() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_FULLSCREEN; }
 not_in_full_screen() { ! in_full_screen "$1"; }

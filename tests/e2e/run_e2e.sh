@@ -44,32 +44,6 @@ app_pid=""
 app_alive() { [[ -n $app_pid ]] && kill -0 "$app_pid" 2>/dev/null; }
 require_alive() { app_alive || fail "the program ended unexpectedly ($*)"; }
 
-# Waits up to 8 s for REGION to stand still: the same in two screenshots 1.5 s apart. A running
-# clock changes every second, so it never passes; a key that arrives late on a busy machine
-# still does.
-wait_region_stands() {
-  local geometry=$1 a b end
-  end=$((SECONDS + 8))
-  b=$(region "$geometry")
-  while ((SECONDS < end)); do
-    a=$b
-    sleep 1.5
-    b=$(region "$geometry")
-    [[ $a == "$b" ]] && return 0
-  done
-  return 1
-}
-
-# Waits up to 5 s for WINDOW to hold the keyboard focus.
-has_focus() {
-  local end=$((SECONDS + 5))
-  while ((SECONDS < end)); do
-    [[ $(xdo getwindowfocus 2>/dev/null) == "$1" ]] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 focus_main() {
   xdo windowfocus --sync "$main_win" || fail "cannot focus the clock window"
 }

@@ -42,10 +42,7 @@ readonly CLOSE_BUTTON_FRAME="347x50+280+528"
 
 step "starting Xvfb ${SCREEN_W}x${SCREEN_H} and openbox"
 start_xvfb "$SCREEN_W" "$SCREEN_H"
-openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-started_pids+=($!)
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for 10 wm_ready || fail "openbox did not take the screen within 10 s"
+start_openbox
 
 step "starting $APP and holding it at its first frame"
 rc=0

@@ -37,15 +37,6 @@ key() {
   xdo key --delay 80 "$@" || fail "xdotool key $* failed"
 }
 
-has_focus() {
-  local end=$((SECONDS + 5))
-  while ((SECONDS < end)); do
-    [[ $(xdo getwindowfocus 2>/dev/null) == "$1" ]] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 # One press and release of the key that carries KEYSYM, alone, through XTEST. xdotool would
 # hold Shift_L down with Shift_R (and Control_L with Control_R) as the modifier it takes them for.
 side_key() {
@@ -83,20 +74,6 @@ start_app() {
   has_focus "$main_win" || xdo windowfocus --sync "$main_win" || fail "the clock has no focus"
 }
 
-# Waits up to 8 s for REGION to stand still: the same in two screenshots 1.5 s apart.
-wait_region_stands() {
-  local geometry=$1 a b end
-  end=$((SECONDS + 8))
-  b=$(region "$geometry")
-  while ((SECONDS < end)); do
-    a=$b
-    sleep 1.5
-    b=$(region "$geometry")
-    [[ $a == "$b" ]] && return 0
-  done
-  return 1
-}
-
 # REGION changes now, and again a moment later: its clock runs.
 runs() {
   local before
@@ -110,10 +87,7 @@ runs() {
 # ---------------------------------------------------------------------------------------------
 step "starting Xvfb ${SCREEN_W}x${SCREEN_H} and openbox"
 start_xvfb "$SCREEN_W" "$SCREEN_H"
-openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-started_pids+=($!)
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for 10 wm_ready || fail "openbox did not take the screen within 10 s"
+start_openbox
 
 step "first start without an options file; O opens the dialog"
 [[ ! -e $OPTIONS_FILE ]] || fail "an options file exists before the first start"
