@@ -15,12 +15,6 @@
 // 1366 x 768 (BigClocks), 1920 x 1080 (FullHdBigClocks), 3840 x 2160 (WideBigClocks) and
 // 3840 x 2160 at scale 2 (ScaledBigClocks, 1920 x 1080 for the window).
 namespace {
-std::string lines(const std::vector<std::string>& faults) {
-  std::string all;
-  for (const std::string& f : faults)
-    all += "  " + f + "\n";
-  return all;
-}
 
 // What a side panel or a control in it looks like: place, size, font height and, for a fill
 // label, the size it draws its text in.
@@ -88,7 +82,7 @@ class BigClocks : public ClockTest {
                     black);
     EXPECT_EQ(white, black) << "both players' clocks equally large";
     const std::vector<std::string> faults = inkFaults(f());
-    EXPECT_TRUE(faults.empty()) << lines(faults);
+    EXPECT_TRUE(faults.empty()) << inkReport(faults);
     return white;
   }
 

@@ -9,20 +9,11 @@
 // Every label shows its whole text inside its panel and apart from its neighbours: with the
 // design's font family (group window) and with the wider family fontconfig substitutes where
 // the Liberation fonts are missing (group window_other_font, OtherFont*).
-namespace {
-std::string lines(const std::vector<std::string>& faults) {
-  std::string all;
-  for (const std::string& f : faults)
-    all += "  " + f + "\n";
-  return all;
-}
-}  // namespace
-
 class LabelInk : public ClockTest {
  protected:
   void expectInkClean(const char* where) {
     const std::vector<std::string> faults = inkFaults(f());
-    EXPECT_TRUE(faults.empty()) << where << ":\n" << lines(faults);
+    EXPECT_TRUE(faults.empty()) << where << ":\n" << inkReport(faults);
   }
 
   void choosePreset(TButton* preset) {

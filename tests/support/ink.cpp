@@ -118,3 +118,10 @@ std::vector<std::string> inkFaults(QWidget& window) {
   }
   return faults;
 }
+
+std::string inkReport(const std::vector<std::string>& faults) {
+  std::string all;
+  for (const std::string& f : faults)
+    all += "  " + f + "\n";
+  return all;
+}

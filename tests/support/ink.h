@@ -14,3 +14,6 @@ class QWidget;
 // - ink on another label's ink;
 // - a text wider, in the font it is drawn in, than the label's contents (drawn in part).
 std::vector<std::string> inkFaults(QWidget& window);
+
+// The findings one to a line, for a test's failure message.
+std::string inkReport(const std::vector<std::string>& faults);
