@@ -60,7 +60,10 @@ start_weston() {
   weston_win=$(xdo search --sync --onlyvisible --classname '^weston' 2>/dev/null | head -n1) ||
     true
   [[ -n $weston_win ]] || fail "weston's window did not appear"
-  # The keys reach weston through its X window; weston gives them to its focused window.
+  # The keys reach weston through its X window; weston gives them to its focused window. The
+  # pointer goes elsewhere first: a weston started again learns where it stands only from a
+  # motion, and a move to where it already is makes none.
+  xdo mousemove --sync 1 1 || fail "cannot move the pointer"
   xdo mousemove --sync "$POINTER_X" "$POINTER_Y" || fail "cannot move the pointer"
   xdo windowfocus --sync "$weston_win" || fail "cannot focus weston's window"
 }
