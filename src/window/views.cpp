@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QResizeEvent>
 
-#include "core/convert.h"
 #include "toolkit/boxes.h"
 #include "toolkit/panel.h"
 #include "toolkit/screen.h"
