@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "core/move_record.h"
 #include "core/journal_format.h"
+#include "core/move_record.h"
 #include "journal/journal_writer.h"
 #include "support/clock_fixture.h"
 #include "support/correction_script.h"

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string_view>
 
+#include "core/convert.h"
 #include "core/move_record.h"
 #include "core/time_text.h"
-#include "core/convert.h"
 
 namespace {
 const QByteArray kHeaderStart = QByteArrayLiteral("Zugwacht Partie-Journal Format ");

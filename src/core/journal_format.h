@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
-#include "core/spielstand.h"
 #include "core/settings_table.h"
+#include "core/spielstand.h"
 
 // The journal of the running game: plain text, one line a record, so that a game cut off by a
 // crash can be taken up again and a finished one can be read by its players.

@@ -2,13 +2,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/convert.h"
 #include "core/int32.h"
+#include "core/journal_format.h"
+#include "core/move_record.h"
 #include "core/phase.h"
 #include "history/correction_dialog.h"
-#include "core/move_record.h"
-#include "core/journal_format.h"
 #include "toolkit/boxes.h"
-#include "core/convert.h"
 #include "window/unit_Schach2.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include "core/journal_format.h"
 #include "core/move_record.h"
+#include "core/time_text.h"
 #include "journal/journal_writer.h"
 #include "settings/settings_fields.h"
-#include "core/time_text.h"
 #include "toolkit/boxes.h"
 #include "toolkit/button.h"
 #include "toolkit/check_box.h"

@@ -2,14 +2,14 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "core/convert.h"
+#include "core/time_text.h"
 #include "options/options_dialog.h"
 #include "options/options_file.h"
 #include "settings/settings_fields.h"
-#include "core/time_text.h"
 #include "toolkit/boxes.h"
 #include "toolkit/button.h"
 #include "toolkit/check_box.h"
-#include "core/convert.h"
 #include "toolkit/edit.h"
 #include "toolkit/timer.h"
 #include "window/unit_Schach2.h"

@@ -20,8 +20,8 @@
 #include <cstdio>
 
 #include "app/startup.h"
-#include "core/move_record.h"
 #include "core/journal_format.h"
+#include "core/move_record.h"
 #include "toolkit/check_box.h"
 #include "toolkit/edit.h"
 #include "toolkit/list_box.h"

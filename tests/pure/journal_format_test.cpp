@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "core/move_record.h"
 #include "core/journal_format.h"
+#include "core/move_record.h"
 #include "support/print.h"
 
 // The journal of the running game, read back from whatever a crash or a damaged disk left.
