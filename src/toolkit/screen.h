@@ -14,15 +14,9 @@ inline QSize ScreenSize() {
   return QGuiApplication::primaryScreen()->size();
 }
 
-// Qt's Wayland platform, once a shown window has left the full-screen state, answers the
-// compositor's empty size with the size the window had before it entered it, over the size the
-// compact view asked for; entering the state again, the window's surface loses its decoration
-// and changes its size while the window's own size stays, and Qt repaints only what moved into
-// surfaces that lack the rest (the clock face comes back black). There the window is hidden
-// around the change, so that it is shown anew, on a surface of its own, at the size laid out.
-inline bool changesStateHidden() {
-  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
+// Under Qt's Wayland platform the window follows the states the compositor reports (see
+// screen.cpp); elsewhere this does nothing.
+void followStateReports(QWidget* window);
 
 // The full-screen view is the window system's full-screen state, asked for on the live window:
 // no frame, the whole screen, the same on X11 and Wayland. The window is given the screen's
@@ -32,19 +26,15 @@ inline bool changesStateHidden() {
 inline void enterFullScreen(QWidget* window, const QRect& screen) {
   if (window->windowState() & Qt::WindowFullScreen) return;
   window->setGeometry(screen);
-  const bool hidden = changesStateHidden() && window->isVisible();
-  if (hidden) window->hide();
+  followStateReports(window);
   window->setWindowState(window->windowState() | Qt::WindowFullScreen);
-  if (hidden) QTimer::singleShot(0, window, [window] { window->show(); });
 }
 
 // Back to a window with a frame, which the caller then sizes and places.
 inline void leaveFullScreen(QWidget* window) {
   if (!(window->windowState() & Qt::WindowFullScreen)) return;
-  const bool hidden = changesStateHidden() && window->isVisible();
-  if (hidden) window->hide();
+  followStateReports(window);
   window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
-  if (hidden) window->show();
 }
 
 // Qt keeps the size of a window's frame from the window system's last report. Right after the

@@ -4,7 +4,9 @@
 # desktop shell, in a window of its own on Xvfb (weston's X11 backend), so that the screen can be
 # taken and xdotool can type into it. Wayland lets no window place itself: the full-screen view
 # must cover weston's screen all the same, laid out as on X11 (the reference images of the window
-# tests), also after the compact view, and a press of the space bar must start the clock.
+# tests), also after the settings page and the compact view, and a press of the space bar must
+# start the clock. The window changes state on its one surface, never hidden and shown anew, and
+# the compact view keeps the size it asked for.
 # Then the same through Xwayland with Qt's X11 platform (a desktop without Qt's Wayland plugin):
 # weston's window manager holds the window full screen, with no frame, covering the screen.
 #
@@ -92,6 +94,14 @@ expect_screen() {
 step "the full-screen view covers weston's screen, laid out as on X11"
 expect_screen start_up
 
+step "Z: the settings page leaves the full-screen state; closed, the full-screen view is back"
+start_view=$(fingerprint "$WORK/screen.png")
+xdo key --delay 50 z || fail "xdotool key z failed"
+wait_for 10 shows_other_than "$start_view" || fail "the settings page did not open after Z"
+# Return in a field moves to the close button, Return there closes the page.
+xdo key --delay 300 Return Return || fail "xdotool key Return failed"
+expect_screen start_up
+
 step "Tab: the compact view leaves the screen to weston's desktop"
 start_view=$(fingerprint "$WORK/screen.png")
 xdo key --delay 50 Tab || fail "xdotool key Tab failed"
@@ -108,9 +118,27 @@ wait_region_changes "$WHITE_BOX" "$white" 5 || fail "space did not start the clo
 white=$(region "$WHITE_BOX")
 wait_region_changes "$WHITE_BOX" "$white" 5 || fail "White's time does not run after the start"
 
-step "the views asked for the full-screen state and left it"
+step "the views asked for the full-screen state and left it, on the window's one surface"
 grep -q 'xdg_toplevel@[0-9]*\.set_fullscreen(' "$WORK/protocol.txt" ||
   fail "the window never asked for the full-screen state"
+toplevels=$(grep -c 'get_toplevel(' "$WORK/protocol.txt" || true)
+((toplevels == 1)) ||
+  fail "the window was hidden and shown anew between the views ($toplevels toplevel surfaces)"
+# The compact view's size: the window size that stood longest between leaving the full-screen
+# state the last time (the settings page left it before) and asking for it again (the sizes Qt
+# gives weston on the way last milliseconds): the clock face (360 x 450) and Qt's frame around
+# it, not the screen's size.
+read -r compact_w compact_h < <(awk '
+  function stamp() { return substr($1, 2, length($1) - 2) + 0 }
+  function close_size(t) { if (size != "" && t - since > longest) { longest = t - since; kept = size } }
+  /\.unset_fullscreen\(/ {left = 1; longest = 0; kept = ""; size = ""; next}
+  left && /\.set_fullscreen\(/ {close_size(stamp()); last = kept; left = 0}
+  left && /set_window_geometry\(/ {
+    t = stamp(); close_size(t); since = t; gsub(/[(),]/, " "); size = $(NF - 1) " " $NF
+  }
+  END {print last}' "$WORK/protocol.txt")
+[[ -n $compact_w ]] && ((compact_w <= 360 + 20 && compact_h <= 450 + 60)) ||
+  fail "the compact view was ${compact_w}x${compact_h} when the full-screen view came back"
 
 step "through Xwayland with Qt's X11 platform"
 kill "$app_pid" "$weston_pid"
