@@ -1,35 +1,37 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The first frame on a real X server with a window manager (Xvfb + openbox, Qt's X11 platform):
-# the window is mapped once, at the screen's size, is neither moved nor resized after its first
-# frame, and that frame is the clock at the start exactly as its reference image shows it.
-# The settled window differs from it only where the design's switch lock ends 0.8 s after the
+# The first frame on a real X server with a window manager (Xvfb + openbox or xfwm4, Qt's X11
+# platform): the window is mapped once, at the screen's size, is neither moved nor resized after
+# its first frame, and that frame is the clock at the start exactly as its reference image shows
+# it. The settled window differs from it only where the design's switch lock ends 0.8 s after the
 # start and colours the frame of the two faces.
 # The full-screen view is the window manager's full-screen state: no frame, the screen covered
 # exactly; the compact view leaves it and Tab returns to it without the window being hidden,
-# laid out as its reference image shows. With 150 % text (Xft.dpi 144) the settings page and its
-# close button lie inside the screen.
+# laid out as its reference image shows.
+# With 150 % text (Xft.dpi 144) the settings page and its close button lie inside the screen.
 #
-#   tests/e2e/run_first_frame.sh PATH-TO-ZUGWACHT REFERENCE-IMAGE
+#   tests/e2e/run_first_frame.sh PATH-TO-ZUGWACHT REFERENCE-IMAGE [WINDOW-MANAGER]
 #
 # REFERENCE-IMAGE is the window at the start as the window tests render it (tests/golden).
+# WINDOW-MANAGER is openbox (the default) or xfwm4; the checks are the same for both.
 #
 # first_frame.py holds the program at its first drawing (X DAMAGE) and takes the screen there;
 # it logs every ConfigureNotify of the window from then on.
 set -euo pipefail
 
-if [[ $# -ne 2 || ! -x $1 || ! -f $2 ]]; then
-  echo "usage: $0 PATH-TO-ZUGWACHT (an executable) REFERENCE-IMAGE" >&2
+if [[ $# -lt 2 || $# -gt 3 || ! -x $1 || ! -f $2 || ! ${3:-openbox} =~ ^(openbox|xfwm4)$ ]]; then
+  echo "usage: $0 PATH-TO-ZUGWACHT (an executable) REFERENCE-IMAGE [openbox|xfwm4]" >&2
   exit 2
 fi
 APP=$(realpath "$1")
 REFERENCE=$(realpath "$2")
+WM=${3:-openbox}
 HERE=$(dirname "${BASH_SOURCE[0]}")
 
 TEST_NAME=first_frame
 # shellcheck source=tests/e2e/lib.sh
 source "$HERE/lib.sh"
-need_tools Xvfb openbox xprop xwininfo xev xrdb xdotool import convert compare timeout \
+need_tools Xvfb "$WM" xprop xwininfo xev xrdb xdotool import convert compare timeout \
   /usr/bin/python3
 
 readonly SCREEN_W=1366 SCREEN_H=768
@@ -40,9 +42,9 @@ readonly LOCK_FRAME="$((FACE_X + 8)),$((FACE_Y + 88)) $((FACE_X + 8 + 345)),$((F
 # On the settings page: the yellow frame around its close button.
 readonly CLOSE_BUTTON_FRAME="347x50+280+528"
 
-step "starting Xvfb ${SCREEN_W}x${SCREEN_H} and openbox"
+step "starting Xvfb ${SCREEN_W}x${SCREEN_H} and $WM"
 start_xvfb "$SCREEN_W" "$SCREEN_H"
-start_openbox
+start_window_manager "$WM"
 
 step "starting $APP and holding it at its first frame"
 rc=0
