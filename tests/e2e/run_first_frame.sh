@@ -6,9 +6,10 @@
 # it. The settled window differs from it only where the design's switch lock ends 0.8 s after the
 # start and colours the frame of the two faces.
 # The full-screen view is the window manager's full-screen state: no frame, the screen covered
-# exactly; the compact view leaves it and Tab returns to it without the window being hidden,
-# laid out as its reference image shows.
-# With 150 % text (Xft.dpi 144) the settings page and its close button lie inside the screen.
+# exactly; the compact view leaves it, its frame at 50,50 whatever the window manager's frame is,
+# and Tab returns to it without the window being hidden, laid out as its reference image shows.
+# With 150 % text (Xft.dpi 144) the settings page, its frame at the clock face's left and 20,
+# and its close button lie inside the screen.
 #
 #   tests/e2e/run_first_frame.sh PATH-TO-ZUGWACHT REFERENCE-IMAGE [WINDOW-MANAGER]
 #
@@ -87,16 +88,27 @@ differ=$(differing "$WORK/first-masked.png" "$WORK/settled-masked.png")
 [[ $differ == 0 ]] || fail "$differ pixels differ between the first frame and the settled window"
 
 window=$(awk '$1 == "window" {print $2}' "$WORK/watch.log")
+# The corner of the window's frame, the place Qt's move asks for: "X Y".
+frame_corner() {
+  local x y l t
+  read -r x y _ _ < <(window_geometry "$1")
+  read -r l _ t _ < <(frame_extents "$1")
+  echo "$((x - l)) $((y - t))"
+}
+framed_at() { [[ $(frame_corner "$window") == "$1 $2" ]]; }
+
 step "the window manager holds the window full screen: no frame, the screen covered exactly"
 expect_full_screen "$window" "$SCREEN_W" "$SCREEN_H"
 
-step "Tab: the compact view leaves the full-screen state, inside the screen"
+step "Tab: the compact view leaves the full-screen state, its frame at 50,50, inside the screen"
 watch_structure "$window" "$WORK/structure.log"
 sleep 0.5
 xdo key --delay 50 Tab || fail "xdotool key Tab failed"
 wait_for 10 not_in_full_screen "$window" || fail "the compact view is still full screen"
 compact() { [[ $(window_geometry "$window") == *" 360 450" ]]; }
 wait_for 10 compact || fail "the compact view is not 360 x 450: $(window_geometry "$window")"
+wait_for 10 framed_at 50 50 ||
+  fail "the compact view's frame stands at $(frame_corner "$window"), not at 50 50"
 expect_inside_screen "$window" "$SCREEN_W" "$SCREEN_H"
 
 step "Tab again: full screen again, laid out as its reference image shows, never hidden"
@@ -114,7 +126,7 @@ wait_for 10 masked_back ||
 ! grep -E 'UnmapNotify|DestroyNotify' "$WORK/structure.log" ||
   fail "the window was hidden on the way between the views"
 
-step "150 % text (Xft.dpi 144): the settings page and its close button inside the screen"
+step "150 % text (Xft.dpi 144): the settings page framed at $FACE_X,20, its close button on screen"
 kill "$app_pid"
 gone() { ! kill -0 "$app_pid" 2>/dev/null; }
 wait_for 10 gone || fail "the program did not end"
@@ -128,6 +140,8 @@ expect_full_screen "$window" "$SCREEN_W" "$SCREEN_H"
 xdo key --delay 50 z || fail "xdotool key z failed"
 page() { [[ $(window_geometry "$window") == *" 640 712" ]]; }
 wait_for 10 page || fail "the settings page is not 640 x 712: $(window_geometry "$window")"
+wait_for 10 framed_at "$FACE_X" 20 ||
+  fail "the settings page's frame stands at $(frame_corner "$window"), not at $FACE_X 20"
 expect_inside_screen "$window" "$SCREEN_W" "$SCREEN_H"
 read -r x y _ _ < <(window_geometry "$window")
 close_button() {
