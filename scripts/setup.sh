@@ -58,8 +58,9 @@ packages=(
   fonts-noto-mono
   qt6-multimedia-dev libqt6multimedia6
 )
-# The test frameworks; the X server and tools of the end-to-end test; a window manager and what
-# the first-frame test watches the X server with; a Wayland compositor and Qt's Wayland platform;
+# The test frameworks; the X server and tools of the end-to-end test; two window managers
+# (openbox, and Xfce's xfwm4, which reads its settings over a session bus) and what the
+# first-frame test watches the X server with; a Wayland compositor and Qt's Wayland platform;
 # Xwayland (Qt's X11 platform under weston) and xrdb (a larger text scale on Xvfb);
 # a private session bus for the screen saver's test; the accessibility bus and the Python
 # reader of the screen-reader test; the checkers of the desktop files and what
@@ -68,7 +69,7 @@ packages=(
 [[ $tests == ON ]] && packages+=(
   libgtest-dev
   xvfb xauth xdotool x11-utils imagemagick
-  openbox python3 libx11-6 libxdamage1
+  openbox xfwm4 python3 libx11-6 libxdamage1
   weston qt6-wayland xwayland x11-xserver-utils
   dbus-daemon dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev file lintian

@@ -66,6 +66,13 @@ class FramePlacement final : public QObject {
   QPoint target_;
 };
 
+// On X11 a window that has just left the full-screen state has no frame yet as far as Qt knows;
+// the window manager frames it again and takes the place asked for as the frame's or as the
+// window's, depending on whether it has framed it by then (xfwm4 never has, openbox sometimes).
+inline bool frameNotYetReported(const QMargins& margins) {
+  return margins.isNull() && QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
 // A window that is not full screen is moved, as little as needed, into the part of its screen
 // that the desktop's panels leave free, its frame included; where Qt does not know the frame yet,
 // its place is asked for again once it does.
@@ -81,6 +88,7 @@ inline void keepInsideAvailableArea(QWidget* window) {
     if (auto* earlier = dynamic_cast<FramePlacement*>(child)) delete earlier;
   if (!window->windowHandle()) return;
   const QMargins margins = window->windowHandle()->frameMargins();
-  if (QPoint(margins.left(), margins.top()) != window->geometry().topLeft() - window->pos())
+  if (QPoint(margins.left(), margins.top()) != window->geometry().topLeft() - window->pos() ||
+      frameNotYetReported(margins))
     new FramePlacement(window, window->pos());
 }

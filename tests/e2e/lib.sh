@@ -135,13 +135,33 @@ has_focus() {
   return 1
 }
 
-# Starts openbox on the X server and waits until it has taken the screen.
-start_openbox() {
-  openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+# Whether a window manager has taken the screen (EWMH: it names its check window on the root).
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# Starts the window manager NAME (openbox or xfwm4) on the X server and waits until it has taken
+# the screen.
+start_window_manager() {
+  local name=$1
+  case $name in
+    openbox) openbox --sm-disable >"$WORK/openbox.log" 2>&1 & ;;
+    xfwm4)
+      # xfwm4 reads its settings through xfconf, a D-Bus service: it gets a session bus of its
+      # own, which the program does not see. Without compositing, what the program draws is on
+      # the screen at once, as the screenshots expect; no accessibility bus for it either.
+      need_tools dbus-daemon
+      dbus-daemon --session --nofork --print-address >"$WORK/bus" 2>"$WORK/dbus.log" &
+      started_pids+=($!)
+      wait_for 10 test -s "$WORK/bus" || fail "the window manager's session bus did not start"
+      DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$WORK/bus") NO_AT_BRIDGE=1 \
+        xfwm4 --compositor=off --sm-client-disable >"$WORK/xfwm4.log" 2>&1 &
+      ;;
+    *) fail "unknown window manager '$name' (openbox or xfwm4)" ;;
+  esac
   started_pids+=($!)
-  wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-  wait_for 10 wm_ready || fail "openbox did not take the screen within 10 s"
+  wait_for 10 wm_ready || fail "$name did not take the screen within 10 s"
 }
+
+start_openbox() { start_window_manager openbox; }
 
 # Whether the X window WIN is in the window manager's full-screen state.
 in_full_screen() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_FULLSCREEN; }

@@ -1,35 +1,38 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The first frame on a real X server with a window manager (Xvfb + openbox, Qt's X11 platform):
-# the window is mapped once, at the screen's size, is neither moved nor resized after its first
-# frame, and that frame is the clock at the start exactly as its reference image shows it.
-# The settled window differs from it only where the design's switch lock ends 0.8 s after the
+# The first frame on a real X server with a window manager (Xvfb + openbox or xfwm4, Qt's X11
+# platform): the window is mapped once, at the screen's size, is neither moved nor resized after
+# its first frame, and that frame is the clock at the start exactly as its reference image shows
+# it. The settled window differs from it only where the design's switch lock ends 0.8 s after the
 # start and colours the frame of the two faces.
 # The full-screen view is the window manager's full-screen state: no frame, the screen covered
-# exactly; the compact view leaves it and Tab returns to it without the window being hidden,
-# laid out as its reference image shows. With 150 % text (Xft.dpi 144) the settings page and its
-# close button lie inside the screen.
+# exactly; the compact view leaves it, its frame at 50,50 whatever the window manager's frame is,
+# and Tab returns to it without the window being hidden, laid out as its reference image shows.
+# With 150 % text (Xft.dpi 144) the settings page, its frame at the clock face's left and 20,
+# and its close button lie inside the screen.
 #
-#   tests/e2e/run_first_frame.sh PATH-TO-ZUGWACHT REFERENCE-IMAGE
+#   tests/e2e/run_first_frame.sh PATH-TO-ZUGWACHT REFERENCE-IMAGE [WINDOW-MANAGER]
 #
 # REFERENCE-IMAGE is the window at the start as the window tests render it (tests/golden).
+# WINDOW-MANAGER is openbox (the default) or xfwm4; the checks are the same for both.
 #
 # first_frame.py holds the program at its first drawing (X DAMAGE) and takes the screen there;
 # it logs every ConfigureNotify of the window from then on.
 set -euo pipefail
 
-if [[ $# -ne 2 || ! -x $1 || ! -f $2 ]]; then
-  echo "usage: $0 PATH-TO-ZUGWACHT (an executable) REFERENCE-IMAGE" >&2
+if [[ $# -lt 2 || $# -gt 3 || ! -x $1 || ! -f $2 || ! ${3:-openbox} =~ ^(openbox|xfwm4)$ ]]; then
+  echo "usage: $0 PATH-TO-ZUGWACHT (an executable) REFERENCE-IMAGE [openbox|xfwm4]" >&2
   exit 2
 fi
 APP=$(realpath "$1")
 REFERENCE=$(realpath "$2")
+WM=${3:-openbox}
 HERE=$(dirname "${BASH_SOURCE[0]}")
 
 TEST_NAME=first_frame
 # shellcheck source=tests/e2e/lib.sh
 source "$HERE/lib.sh"
-need_tools Xvfb openbox xprop xwininfo xev xrdb xdotool import convert compare timeout \
+need_tools Xvfb "$WM" xprop xwininfo xev xrdb xdotool import convert compare timeout \
   /usr/bin/python3
 
 readonly SCREEN_W=1366 SCREEN_H=768
@@ -40,9 +43,9 @@ readonly LOCK_FRAME="$((FACE_X + 8)),$((FACE_Y + 88)) $((FACE_X + 8 + 345)),$((F
 # On the settings page: the yellow frame around its close button.
 readonly CLOSE_BUTTON_FRAME="347x50+280+528"
 
-step "starting Xvfb ${SCREEN_W}x${SCREEN_H} and openbox"
+step "starting Xvfb ${SCREEN_W}x${SCREEN_H} and $WM"
 start_xvfb "$SCREEN_W" "$SCREEN_H"
-start_openbox
+start_window_manager "$WM"
 
 step "starting $APP and holding it at its first frame"
 rc=0
@@ -85,16 +88,27 @@ differ=$(differing "$WORK/first-masked.png" "$WORK/settled-masked.png")
 [[ $differ == 0 ]] || fail "$differ pixels differ between the first frame and the settled window"
 
 window=$(awk '$1 == "window" {print $2}' "$WORK/watch.log")
+# The corner of the window's frame, the place Qt's move asks for: "X Y".
+frame_corner() {
+  local x y l t
+  read -r x y _ _ < <(window_geometry "$1")
+  read -r l _ t _ < <(frame_extents "$1")
+  echo "$((x - l)) $((y - t))"
+}
+framed_at() { [[ $(frame_corner "$window") == "$1 $2" ]]; }
+
 step "the window manager holds the window full screen: no frame, the screen covered exactly"
 expect_full_screen "$window" "$SCREEN_W" "$SCREEN_H"
 
-step "Tab: the compact view leaves the full-screen state, inside the screen"
+step "Tab: the compact view leaves the full-screen state, its frame at 50,50, inside the screen"
 watch_structure "$window" "$WORK/structure.log"
 sleep 0.5
 xdo key --delay 50 Tab || fail "xdotool key Tab failed"
 wait_for 10 not_in_full_screen "$window" || fail "the compact view is still full screen"
 compact() { [[ $(window_geometry "$window") == *" 360 450" ]]; }
 wait_for 10 compact || fail "the compact view is not 360 x 450: $(window_geometry "$window")"
+wait_for 10 framed_at 50 50 ||
+  fail "the compact view's frame stands at $(frame_corner "$window"), not at 50 50"
 expect_inside_screen "$window" "$SCREEN_W" "$SCREEN_H"
 
 step "Tab again: full screen again, laid out as its reference image shows, never hidden"
@@ -112,7 +126,7 @@ wait_for 10 masked_back ||
 ! grep -E 'UnmapNotify|DestroyNotify' "$WORK/structure.log" ||
   fail "the window was hidden on the way between the views"
 
-step "150 % text (Xft.dpi 144): the settings page and its close button inside the screen"
+step "150 % text (Xft.dpi 144): the settings page framed at $FACE_X,20, its close button on screen"
 kill "$app_pid"
 gone() { ! kill -0 "$app_pid" 2>/dev/null; }
 wait_for 10 gone || fail "the program did not end"
@@ -126,6 +140,8 @@ expect_full_screen "$window" "$SCREEN_W" "$SCREEN_H"
 xdo key --delay 50 z || fail "xdotool key z failed"
 page() { [[ $(window_geometry "$window") == *" 640 712" ]]; }
 wait_for 10 page || fail "the settings page is not 640 x 712: $(window_geometry "$window")"
+wait_for 10 framed_at "$FACE_X" 20 ||
+  fail "the settings page's frame stands at $(frame_corner "$window"), not at $FACE_X 20"
 expect_inside_screen "$window" "$SCREEN_W" "$SCREEN_H"
 read -r x y _ _ < <(window_geometry "$window")
 close_button() {
