@@ -37,10 +37,21 @@ inline void leaveFullScreen(QWidget* window) {
   window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
 }
 
+// The place nearest to `frameTopLeft` at which the window, with its frame as Qt knows it, lies in
+// the part of its screen that the desktop's panels leave free (at its top-left where it is the
+// larger).
+inline QPoint insideAvailableArea(const QWidget* window, QPoint frameTopLeft) {
+  const QRect area = window->screen()->availableGeometry();
+  const QSize frame = window->frameGeometry().size();
+  return {std::max(area.left(), std::min(frameTopLeft.x(), area.right() + 1 - frame.width())),
+          std::max(area.top(), std::min(frameTopLeft.y(), area.bottom() + 1 - frame.height()))};
+}
+
 // Qt keeps the size of a window's frame from the window system's last report. Right after the
 // window left the full-screen state that is still the frameless one, and a window placed then
 // by the corner of its frame (Qt's move) would stand off by the frame once the window system
-// reports the frame back. So the place is asked for once more at that report.
+// reports the frame back. So the place is asked for once more at that report, kept inside the
+// free part of the screen with the frame now known.
 class FramePlacement final : public QObject {
  public:
   FramePlacement(QWidget* window, QPoint frameTopLeft)
@@ -54,8 +65,9 @@ class FramePlacement final : public QObject {
     if (e->type() != QEvent::Move && e->type() != QEvent::Resize) return false;
     watched->removeEventFilter(this);
     QTimer::singleShot(0, this, [this] {
-      if (!(window_->windowState() & Qt::WindowFullScreen) && window_->pos() != target_)
-        window_->move(target_);
+      const QPoint place = insideAvailableArea(window_, target_);
+      if (!(window_->windowState() & Qt::WindowFullScreen) && window_->pos() != place)
+        window_->move(place);
       deleteLater();
     });
     return false;
@@ -77,12 +89,8 @@ inline bool frameNotYetReported(const QMargins& margins) {
 // that the desktop's panels leave free, its frame included; where Qt does not know the frame yet,
 // its place is asked for again once it does.
 inline void keepInsideAvailableArea(QWidget* window) {
-  const QRect area = window->screen()->availableGeometry();
-  const QRect frame = window->frameGeometry();
-  const QPoint inside(
-      std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())),
-      std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
-  if (inside != frame.topLeft()) window->move(inside);
+  const QPoint inside = insideAvailableArea(window, window->frameGeometry().topLeft());
+  if (inside != window->frameGeometry().topLeft()) window->move(inside);
   const QObjectList children = window->children();  // a copy: the loop deletes children
   for (QObject* child : children)
     if (auto* earlier = dynamic_cast<FramePlacement*>(child)) delete earlier;

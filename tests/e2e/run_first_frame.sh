@@ -9,7 +9,8 @@
 # exactly; the compact view leaves it, its frame at 50,50 whatever the window manager's frame is,
 # and Tab returns to it without the window being hidden, laid out as its reference image shows.
 # With 150 % text (Xft.dpi 144) the settings page, its frame at the clock face's left and 20,
-# and its close button lie inside the screen.
+# and its close button lie inside the screen; with a desktop panel along the bottom the page
+# moves up to stand above it, as far as it fits.
 #
 #   tests/e2e/run_first_frame.sh PATH-TO-ZUGWACHT REFERENCE-IMAGE [WINDOW-MANAGER]
 #
@@ -153,6 +154,31 @@ close_button() {
 convert "$(dirname "$REFERENCE")/settings_page_${SCREEN_W}x${SCREEN_H}.png" \
   -crop "$CLOSE_BUTTON_FRAME" +repage "$WORK/close-button-reference.png"
 wait_for 10 close_button || fail "the settings page's close button is not shown whole"
+
+step "a desktop panel along the bottom: the settings page opens above it, as far as it fits"
+# Return in a field moves to the close button, Return there closes the page.
+xdo key --delay 300 Return Return || fail "xdotool key Return failed"
+expect_full_screen "$window" "$SCREEN_W" "$SCREEN_H"
+readonly PANEL_H=28
+xev -geometry "${SCREEN_W}x${PANEL_H}+0+$((SCREEN_H - PANEL_H))" -name zugwacht-panel \
+  -event structure >/dev/null 2>&1 &
+started_pids+=($!)
+panel=$(xdo search --sync --onlyvisible --name '^zugwacht-panel$' | head -n1) ||
+  fail "the panel's window did not appear"
+xprop -id "$panel" -f _NET_WM_STRUT_PARTIAL 32c -set _NET_WM_STRUT_PARTIAL \
+  "0, 0, 0, $PANEL_H, 0, 0, 0, 0, 0, 0, 0, $((SCREEN_W - 1))"
+work_area_left() {
+  [[ $(xprop -root _NET_WORKAREA) == *"= 0, 0, $SCREEN_W, $((SCREEN_H - PANEL_H))"* ]]
+}
+wait_for 10 work_area_left || fail "$WM left no room for the panel: $(xprop -root _NET_WORKAREA)"
+xdo windowactivate --sync "$window" || true
+xdo key --delay 50 z || fail "xdotool key z failed"
+wait_for 10 page || fail "the settings page is not 640 x 712: $(window_geometry "$window")"
+read -r _ _ top bottom < <(frame_extents "$window")
+above_panel=$((SCREEN_H - PANEL_H - 712 - top - bottom))
+((above_panel < 0)) && above_panel=0
+wait_for 10 framed_at "$FACE_X" "$above_panel" ||
+  fail "the settings page's frame stands at $(frame_corner "$window"), not at $FACE_X $above_panel"
 
 passed=true
 step "all checks passed"
