@@ -30,7 +30,7 @@ class Correction : public ClockTest {
  protected:
   void SetUp() override {
     ClockTest::SetUp();
-    f().setKorrektur(true);
+    f().setOption(&Options::korrektur, true);
   }
   // A game of two moves, White thinking 7 s and Black 5 s; then White thinks 3 s and pauses.
   void pausedGame() {
@@ -82,7 +82,7 @@ TEST_F(Correction, TwoMinutesMoreForEitherSideWhilePaused) {
     form_ = std::make_unique<TForm2>();
     openClock(*form_);
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-    f().setKorrektur(true);
+    f().setOption(&Options::korrektur, true);
     pausedGame();
     const int lines = f().ListBo->count();
     QString shown[2];
@@ -210,11 +210,11 @@ TEST_F(Correction, KOnlyInAPauseAndWithTheOption) {
   think(2);
   EXPECT_FALSE(correct([](KorrekturDialog&) {}));  // running
   key(Qt::Key_P);
-  f().setKorrektur(false);
+  f().setOption(&Options::korrektur, false);
   EXPECT_FALSE(correct([](KorrekturDialog&) {}));  // paused, option off
   EXPECT_EQ(s().Pause_aktiv, 1);
 
-  f().setKorrektur(true);
+  f().setOption(&Options::korrektur, true);
   const MoveRecord before = recordOf(s());
   const int lines = f().ListBo->count();
   EXPECT_TRUE(correct([](KorrekturDialog& d) {

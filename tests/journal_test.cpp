@@ -57,8 +57,8 @@ class Journal : public ClockTest {
   // A game with its own time control, three presses, a take-back to the second record and a
   // correction in a pause; the journal then lies on the disk as a crash leaves it.
   void gameCutOff() {
-    f().setPartieSichern(true);
-    f().setKorrektur(true);
+    f().setOption(&Options::partieSichern, true);
+    f().setOption(&Options::korrektur, true);
     settings({{f().Ed_Zeit_erlaubt_Ph1, "25:00"}, {f().Ed_Inkrement_Ph_1, "5"}});
     f().Chk_Dat_Ph1->setChecked(true);
     move();
@@ -91,7 +91,7 @@ class Journal : public ClockTest {
   QStringList startAgain(QList<QMessageBox::StandardButton> answers) {
     form_.reset();
     form_ = std::make_unique<TForm2>();
-    form_->setPartieSichern(true);
+    form_->setOption(&Options::partieSichern, true);
     form_->FormActivate();
     BoxAnswers boxes(std::move(answers));
     form_->Partie_nach_Absturz_anbieten();
@@ -195,7 +195,7 @@ TEST_F(Journal, AGameCutOffAndNotTakenUpIsKeptWithTheFinishedGames) {
 
 // A new game, and the program's end answered Yes, move the journal to the finished games.
 TEST_F(Journal, AGameThatEndsNormallyGoesToTheFinishedGames) {
-  f().setPartieSichern(true);
+  f().setOption(&Options::partieSichern, true);
   move();
   move();
   written();
@@ -277,7 +277,7 @@ TEST_F(Journal, AnUnreadableJournalIsReportedAndKept) {
 // Where the folder cannot be written the game runs on, and the player is told once.
 TEST_F(Journal, AFolderThatCannotBeWrittenIsToldOnce) {
   writeFile(home_.path() + QStringLiteral("/Zugwacht"), "a file where the folder belongs");
-  f().setPartieSichern(true);
+  f().setOption(&Options::partieSichern, true);
   BoxAnswers answers({QMessageBox::Ok});
   for (int i = 0; i < 4; ++i) {
     move();

@@ -73,7 +73,7 @@ class Toene : public ClockTest {
 // goes on into negative values, on a press, on a pause, or for the side whose clock stands.
 TEST_F(Toene, LowTimeOnceAtTheMarkAndTimeUpAtZero) {
   settings({{f().Ed_Zeit_erlaubt_Ph1, "2:00"}});
-  f().setToene(true);
+  f().setOption(&Options::toene, true);
   move();
   quietDownTo(13, s().Rest_weiss);
   EXPECT_EQ(names(second()), "KnappeZeit ");
@@ -97,8 +97,8 @@ TEST_F(Toene, OffByDefaultAsksForNothing) {
   move();
   think(40);
   ASSERT_LT(s().Rest_weiss, 0);
-  f().setToene(true);
-  f().setToene(false);
+  f().setOption(&Options::toene, true);
+  f().setOption(&Options::toene, false);
   move();
   think(40);
   EXPECT_EQ(names(heard_), "");
@@ -127,7 +127,7 @@ TEST_P(ToeneAgain, OnlyAfterTheTimeRoseAboveTheMark) {
   for (const auto& [edit, text] : c.fields)
     (f().*edit)->setText(QString::fromUtf8(text));
   f().Alle_Vorgaben_einlesen();
-  f().setToene(true);
+  f().setOption(&Options::toene, true);
   move();
   quietDownTo(13, s().Rest_weiss);
   ASSERT_EQ(names(second()), "KnappeZeit ");
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
 // White hears the tone again on the way down.
 TEST_F(Toene, HourglassWarnsAgainOnceTimeFlowedBack) {
   settings({{f().Ed_Sanduhr__Zeitvorgabe, "2:00"}});
-  f().setToene(true);
+  f().setOption(&Options::toene, true);
   move();
   quietDownTo(13, s().Rest_weiss);
   EXPECT_EQ(names(second()), "KnappeZeit ");

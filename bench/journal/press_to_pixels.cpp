@@ -64,7 +64,7 @@ int main(int argc, char* argv[]) {
   std::vector<double> cpu[2];
   for (int block = 0; block < 2 * blocks; ++block) {
     const bool journal = block % 2 == 1;
-    form.setPartieSichern(journal);
+    form.setOption(&Options::partieSichern, journal);
     for (int i = 0; i < kPressesPerBlock; ++i) {
       QElapsedTimer t;
       const double cpu0 = threadCpuMicros();

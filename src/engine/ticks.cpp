@@ -43,7 +43,7 @@ void TForm2::Time_gesamtTimer() {
   Farbwarnung_anzeigen();
   announceTimeUsedUp(Lb_Restzeit_weiss_klein, restWeiss, s.Rest_weiss, "Weiß");
   announceTimeUsedUp(Lb_Restzeit_schwarz_klein, restSchwarz, s.Rest_schwarz, "Schwarz");
-  if (toene_) Toene_zum_Takt(restWeiss, restSchwarz);
+  if (options().toene) Toene_zum_Takt(restWeiss, restSchwarz);
 }
 
 void TForm2::Timer_zugTimer() {

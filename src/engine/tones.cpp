@@ -3,9 +3,8 @@
 #include "core/low_time.h"
 #include "window/unit_Schach2.h"
 
-void TForm2::setToene(bool on) {
-  toene_ = on;
-  if (on) Tones::prepare();
+void TForm2::toeneSwitched() {
+  if (options().toene) Tones::prepare();
 }
 
 // The tone of a tick of game time for the side whose clock ran, given the remaining times

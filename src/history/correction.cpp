@@ -17,16 +17,12 @@ constexpr std::int32_t kZweiMinuten = 120;
 constexpr std::int32_t kHoechsteZugnummer = 99999;
 }  // namespace
 
-void TForm2::setKorrektur(bool on) {
-  korrektur_ = on;
-}
-
 // K in a pause: the arbiter sets either side's remaining time and the move number. The game stays
 // paused; the correction becomes a record of the history of its own, so that a take-back can go
 // to the state before it or after it.
 void TForm2::Korrektur_in_der_Pause() {
   const Spielstand& s = S();
-  if (!korrektur_ || s.Pause_aktiv != 1 || s.Zugnummer <= 0) return;
+  if (!options().korrektur || s.Pause_aktiv != 1 || s.Zugnummer <= 0) return;
   QString weiss;
   QString schwarz;
   Sek_Anzeige(s.Rest_weiss, weiss);

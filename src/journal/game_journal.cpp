@@ -41,10 +41,8 @@ JournalKind kindOfLine(const QString& line) {
 }
 }  // namespace
 
-void TForm2::setPartieSichern(bool on) {
-  if (on == partieSichern_) return;
-  partieSichern_ = on;
-  if (!on) {
+void TForm2::partieSichernSwitched() {
+  if (!options().partieSichern) {
     journalGameOver();
     journal_.reset();
     return;
@@ -74,13 +72,13 @@ void TForm2::beginJournal() {
 }
 
 void TForm2::journalRecord(JournalKind kind, const QString& record, const QString& line) {
-  if (!partieSichern_) return;
+  if (!options().partieSichern) return;
   if (!journalRunning_) return beginJournal();  // the first record of a game starts its journal
   journal_->append(journalLine({kind, record, line, ListBx->count() - 1}));
 }
 
 void TForm2::journalTakeBack() {
-  if (!partieSichern_) return;
+  if (!options().partieSichern) return;
   const int index = currentRecordIndex();
   if (index < 0) return;
   if (!journalRunning_) beginJournal();
@@ -104,7 +102,7 @@ void TForm2::tellJournalFailure(const QString& what) {
 // At start, with the option on: a journal left behind belongs to a game that was cut off. What
 // of it reads cleanly is offered; a damaged journal is kept beside the finished games.
 void TForm2::Partie_nach_Absturz_anbieten() {
-  if (!partieSichern_) return;
+  if (!options().partieSichern) return;
   const QString path = runningJournal();
   QFile file(path);
   if (!file.exists()) return;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <cstdio>
+#include <utility>
 
 #include "core/convert.h"
 #include "core/time_text.h"
@@ -26,12 +27,17 @@ QString flagText(bool on) {
 
 void TForm2::applyOptions(const Options& o) {
   const QString caption = startCaption(S().Am_Zug);
-  options_ = o;
+  const Options before = std::exchange(options_, o);
   renameStartCaption(caption);
-  setGrosseUhren(o.grosseUhren);
-  setToene(o.toene);
-  setKorrektur(o.korrektur);
-  setPartieSichern(o.partieSichern);
+  if (o.grosseUhren != before.grosseUhren) grosseUhrenSwitched();
+  if (o.toene != before.toene) toeneSwitched();
+  if (o.partieSichern != before.partieSichern) partieSichernSwitched();
+}
+
+void TForm2::setOption(bool Options::*option, bool on) {
+  Options o = options_;
+  o.*option = on;
+  applyOptions(o);
 }
 
 // The options may change while no clock runs, and after a flag, when the game is decided.

@@ -64,10 +64,8 @@ void ScaledPanel::scaleContents(double factor) {
 
 // --- the option "Große Uhren" of TForm2 ---
 
-void TForm2::setGrosseUhren(bool on) {
-  if (on == grosseUhren_) return;
-  grosseUhren_ = on;
-  if (!on)
+void TForm2::grosseUhrenSwitched() {
+  if (!options().grosseUhren)
     for (ScaledPanel& p : grosseUhrenPanels())
       p.restore();
   // Shown in the full-screen view they change at once; elsewhere when that view is laid out.
@@ -90,7 +88,7 @@ std::vector<ScaledPanel>& TForm2::grosseUhrenPanels() {
 // beside the clock face (keeping the design's 5-pixel gap) and into the window's height, and
 // centred in the room on their side. Never below the design size.
 void TForm2::Grosse_Uhren_einpassen(QSize Fenster) {
-  if (!grosseUhren_) return;
+  if (!options().grosseUhren) return;
   std::vector<ScaledPanel>& panels = grosseUhrenPanels();
   const QSize oben = panels[0].designSize();
   const QSize paar(oben.width(), oben.height() + panels[1].designSize().height());
@@ -117,6 +115,6 @@ void TForm2::Grosse_Uhren_einpassen(QSize Fenster) {
 
 // After the side routines placed the pairs by their size beside the clock face.
 void TForm2::grosseUhrenNachfuehren() {
-  if (grosseUhren_ && S().Kleinansicht == 0 && !Pn_Haupt->isHidden())
+  if (options().grosseUhren && S().Kleinansicht == 0 && !Pn_Haupt->isHidden())
     Grosse_Uhren_einpassen(size());
 }

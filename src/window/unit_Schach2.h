@@ -90,11 +90,8 @@ class TForm2 final : public QWidget {
 
   // --- big clocks, an option, off by default (window/big_clocks.cpp) ---
   // On: the full-screen view shows the side clocks as large as the room beside the clock face
-  // allows. Off: the design sizes, exactly.
-  void setGrosseUhren(bool on);
-  bool grosseUhren() const {
-    return grosseUhren_;
-  }
+  // allows. Off: the design sizes, exactly. Follows the option's switch.
+  void grosseUhrenSwitched();
   // Fits the side clocks to a full-screen window of this size; nothing while the option is off.
   void Grosse_Uhren_einpassen(QSize Fenster);
 
@@ -130,7 +127,7 @@ class TForm2 final : public QWidget {
 
   // --- tones at low time and at the flag (engine/tones.cpp) ---
   // Off by default; switched on, a tick may sound a tone and Qt Multimedia is loaded.
-  void setToene(bool on);
+  void toeneSwitched();
 
   // --- pause (engine/pause.cpp) ---
   void Bt_PauseClick();
@@ -173,8 +170,11 @@ class TForm2 final : public QWidget {
   void Chk_Dat_Ph2KeyDown(Word& Key);
 
   // --- options (options/form2_options.cpp) ---
-  // Takes the options into effect at once; writes nothing.
+  // Takes the options into effect at once; writes nothing. Each feature reads its option from
+  // options() and is told when its option was switched.
   void applyOptions(const Options& o);
+  // Switches one option as the dialog's OK does; writes nothing.
+  void setOption(bool Options::*option, bool on);
   const Options& options() const {
     return options_;
   }
@@ -210,10 +210,9 @@ class TForm2 final : public QWidget {
 
   // --- options for tournament games, off by default ---
   // K in a pause opens the arbiter's correction (history/correction.cpp).
-  void setKorrektur(bool on);
   // The running game is journaled to the disk and offered again after a crash
-  // (journal/game_journal.cpp).
-  void setPartieSichern(bool on);
+  // (journal/game_journal.cpp); follows the option's switch.
+  void partieSichernSwitched();
 
   // --- arbiter's correction (history/correction.cpp) ---
   void Korrektur_in_der_Pause();
@@ -309,17 +308,13 @@ class TForm2 final : public QWidget {
   std::unique_ptr<Spielstand> Spielstand_;
   Options options_;
   bool optionsFileFailureTold_ = false;
-  bool grosseUhren_ = false;
   std::vector<ScaledPanel> grosseUhrenPanels_;  // read from the design when first used
-  bool toene_ = false;
   LowTimeTold lowTimeTold_;
   int gewaehlteZeile_ = -1;  // the history line of the current record (gewaehlte_Zeile)
   int announcedPhase_ = 1;   // the game phase screen readers were last told of; a game starts in 1
   QPointer<QWindow> lastOtherFocusWindow_;
   ScreenAwake* screenAwake_ = nullptr;  // told when the game's clocks start and stop
 
-  bool korrektur_ = false;
-  bool partieSichern_ = false;
   bool journalRunning_ = false;      // the running game has its journal on the disk
   bool journalFailureTold_ = false;  // the player hears once that the game is not saved
   std::unique_ptr<JournalWriter> journal_;

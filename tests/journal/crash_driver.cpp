@@ -84,7 +84,7 @@ int main(int argc, char* argv[]) {
   QTimer boxes;
   answerBoxes(boxes);
   TForm2 form;
-  form.setPartieSichern(true);
+  form.setOption(&Options::partieSichern, true);
   form.FormActivate();
   form.Partie_nach_Absturz_anbieten();
   if (app.arguments().contains(QStringLiteral("--zeitvorgabe"))) {

@@ -42,7 +42,7 @@ int main(int argc, char* argv[]) {
   if (!QTest::qWaitForWindowActive(&form)) return 1;
   form.Ed_Zeit_erlaubt_Ph1->setText(QStringLiteral("3:20"));
   form.Alle_Vorgaben_einlesen();
-  form.setToene(on);
+  form.setOption(&Options::toene, on);
   QTest::qWait(1500);  // the player's thread reaches the sound server and loads the sounds
 
   QObject::connect(form.Time_gesamt, &QTimer::timeout, &form, [&form] {
