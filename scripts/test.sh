@@ -20,7 +20,11 @@ export LSAN_OPTIONS="suppressions=$repo/tests/support/lsan.supp:print_suppressio
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 rc=0
-(cd "$build_dir" && ctest --output-on-failure --timeout 300 "$@") 2>&1 | tee "$log" || rc=$?
+# As many tests at a time as there are cores, at most 4: the scripted tests run servers of their
+# own and wait for what they show; those that time sounds or the disk are marked to run alone.
+cores=$(nproc)
+jobs=${ZUGWACHT_TEST_JOBS:-$((cores < 4 ? cores : 4))}
+(cd "$build_dir" && ctest --output-on-failure --timeout 300 -j "$jobs" "$@") 2>&1 | tee "$log" || rc=$?
 
 echo
 echo "==== Test summary ===="
