@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 
 namespace {
 // Qt's Wayland platform draws the window's frame into the window's own buffers. When the
@@ -28,16 +29,19 @@ class StateReportFollower final : public QObject {
  protected:
   // Runs before Qt takes the report in, and before the new size and the repaint it brings.
   bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::WindowStateChange) followReport();
+    if (e->type() == QEvent::WindowStateChange)
+      followReport(static_cast<QWindowStateChangeEvent*>(e)->oldState());
     return false;
   }
 
  private:
-  void followReport() {
+  void followReport(Qt::WindowStates before) {
     for (QWidget* w : window_->findChildren<QWidget*>())
       w->update();
     window_->update();
-    if (window_->windowHandle()->windowStates() & Qt::WindowFullScreen) return;
+    // Only a return to the plain state: a window the user maximizes takes the compositor's size.
+    const Qt::WindowStates now = window_->windowHandle()->windowStates();
+    if (!(before & Qt::WindowFullScreen) || (now & ~Qt::WindowActive) != Qt::WindowNoState) return;
     const QSize asked = window_->size();
     QTimer::singleShot(0, this, [this, asked] {
       if (!(window_->windowState() & Qt::WindowFullScreen) && window_->size() != asked)

@@ -129,7 +129,7 @@ toplevels=$(grep -c 'get_toplevel(' "$WORK/protocol.txt" || true)
 # gives weston on the way last milliseconds): the clock face (360 x 450) and Qt's frame around
 # it, not the screen's size.
 read -r compact_w compact_h < <(awk '
-  function stamp() { return substr($1, 2, length($1) - 2) + 0 }
+  function stamp(  s) { s = $0; sub(/^\[ */, "", s); sub(/\].*/, "", s); return s + 0 }
   function close_size(t) { if (size != "" && t - since > longest) { longest = t - since; kept = size } }
   /\.unset_fullscreen\(/ {left = 1; longest = 0; kept = ""; size = ""; next}
   left && /\.set_fullscreen\(/ {close_size(stamp()); last = kept; left = 0}
