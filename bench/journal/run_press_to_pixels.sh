@@ -10,9 +10,7 @@ TEST_NAME=press_to_pixels
 source "$(dirname "$0")/../../tests/e2e/lib.sh"
 need_tools Xvfb openbox
 start_xvfb 1366 768
-openbox >"$WORK/openbox.log" 2>&1 &
-started_pids+=($!)
-sleep 1
+start_window_manager openbox
 for ((i = 0; i < rounds; i++)); do
   "$bench"
 done

@@ -161,8 +161,6 @@ start_window_manager() {
   wait_for 10 wm_ready || fail "$name did not take the screen within 10 s"
 }
 
-start_openbox() { start_window_manager openbox; }
-
 # Whether the X window WIN is in the window manager's full-screen state.
 in_full_screen() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_FULLSCREEN; }
 not_in_full_screen() { ! in_full_screen "$1"; }

@@ -87,7 +87,7 @@ runs() {
 # ---------------------------------------------------------------------------------------------
 step "starting Xvfb ${SCREEN_W}x${SCREEN_H} and openbox"
 start_xvfb "$SCREEN_W" "$SCREEN_H"
-start_openbox
+start_window_manager openbox
 
 step "first start without an options file; O opens the dialog"
 [[ ! -e $OPTIONS_FILE ]] || fail "an options file exists before the first start"
