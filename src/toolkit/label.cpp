@@ -53,10 +53,32 @@ bool sameRow(const QRect& a, const QRect& b) {
   return within(a.center().y(), b) || within(b.center().y(), a);
 }
 
+// What a fitted pixel size depends on: the text's shape, the box, where the ink must end and the
+// font apart from its pixel size.
+struct FitKey {
+  QString shape;
+  QSize box;
+  int limit;
+  int font;
+  bool operator==(const FitKey&) const = default;
+};
+size_t qHash(const FitKey& k, size_t seed = 0) {
+  return qHashMulti(seed, k.shape, k.box.width(), k.box.height(), k.limit, k.font);
+}
+
 // Fitted pixel sizes by text shape, box and font: the same for every text of that shape.
-QHash<QString, int>& shapeFits() {
-  static QHash<QString, int> fits;
+QHash<FitKey, int>& shapeFits() {
+  static QHash<FitKey, int> fits;
   return fits;
+}
+
+// A number for each font apart from its pixel size, so that a fit's key holds no font's key.
+int numberOfFont(const QFont& f) {
+  static QHash<QString, int> numbers;
+  const QString key = withPixelSize(f, 1).key();
+  auto it = numbers.constFind(key);
+  if (it == numbers.cend()) it = numbers.insert(key, int(numbers.size()));
+  return *it;
 }
 }  // namespace
 
@@ -83,11 +105,9 @@ void TLabel::setFill(bool on) {
   update();
 }
 
-QString TLabel::fitCacheKey(const QString& shape, int limit) const {
-  if (fontKey_.isEmpty()) fontKey_ = withPixelSize(font(), 1).key();
-  return shape + QLatin1Char('|') + QString::number(width()) + QLatin1Char('x') +
-         QString::number(height()) + QLatin1Char('<') + QString::number(limit) + QLatin1Char('|') +
-         fontKey_;
+int TLabel::fontNumber() const {
+  if (fontNumber_ < 0) fontNumber_ = numberOfFont(font());
+  return fontNumber_;
 }
 
 // Where the text's ink must end, in the label's own coordinates: inside its parent's border and
@@ -128,11 +148,11 @@ int TLabel::fittedPixelSize() const {
   if (t == fittedFor_ && size() == fittedBox_ && limit == fittedLimit_ && fittedPx_ > 0)
     return fittedPx_;
   const QString shape = digitShape(t);
-  const QString key = shape.isEmpty() ? QString() : fitCacheKey(shape, limit);
-  int px = key.isEmpty() ? 0 : shapeFits().value(key);
+  const FitKey key{shape, size(), limit, fontNumber()};
+  int px = shape.isEmpty() ? 0 : shapeFits().value(key);
   if (px == 0) {
     px = fitText(t, limit);
-    if (!key.isEmpty() && shapeDecidesFit(t, px, limit)) shapeFits().insert(key, px);
+    if (!shape.isEmpty() && shapeDecidesFit(t, px, limit)) shapeFits().insert(key, px);
   }
   fittedFor_ = t;
   fittedBox_ = size();
@@ -180,7 +200,7 @@ bool TLabel::event(QEvent* e) {
     background_ = c == clNone ? QColor() : toQColor(c);
     setAttribute(Qt::WA_OpaquePaintEvent, background_.isValid());
   } else if (e->type() == QEvent::FontChange) {
-    fontKey_.clear();
+    fontNumber_ = -1;
     boundsAlike_ = -1;
     fittedPx_ = 0;
     narrowedRoom_ = QPoint(-1, -1);
@@ -204,6 +224,8 @@ void TLabel::paintEvent(QPaintEvent* e) {
 // A label that sizes itself keeps its font as long as its text's ink stays inside its room; in a
 // wider family than the design's it draws the text in the largest size that does.
 int TLabel::narrowedPixelSize() const {
+  // In the design's own family every text keeps its font: its ink is not measured at each paint.
+  if (!familySubstituted(font())) return 0;
   const QString t = text();
   const QWidget* p = parentWidget();
   const QPoint room(inkLimit(), p ? p->contentsRect().bottom() + 1 - y() : height());

@@ -47,7 +47,7 @@ class TLabel final : public QLabel {
   void paintFitted();
   int fitText(const QString& t, int limit) const;
   bool shapeDecidesFit(const QString& t, int px, int limit) const;
-  QString fitCacheKey(const QString& shape, int limit) const;
+  int fontNumber() const;
   int inkLimit() const;
   int narrowedPixelSize() const;
   void paintNarrowed(int px);
@@ -61,7 +61,7 @@ class TLabel final : public QLabel {
   mutable int fittedPx_ = 0;
   mutable int lastFittedPx_ = 0;  // the best first guess for the next text
   mutable QFont fittedFont_;
-  mutable QString fontKey_;       // the font's key without its pixel size
+  mutable int fontNumber_ = -1;   // numberOfFont of the font; -1: not yet known
   mutable int boundsAlike_ = -1;  // digitBoundsAlike of the font; -1: not yet known
   mutable int fittedLimit_ = 0;   // the ink limit the fitted size was found for
   // The smaller size a label that sizes itself draws its current text in, 0: its own font.
