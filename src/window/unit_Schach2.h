@@ -209,9 +209,9 @@ class TForm2 final : public QWidget {
   int gewaehlte_Zeile() const;
 
   // --- options for tournament games, off by default ---
-  // K in a pause opens the arbiter's correction (history/correction.cpp).
-  // The running game is journaled to the disk and offered again after a crash
-  // (journal/game_journal.cpp); follows the option's switch.
+  // With options().korrektur, K in a pause opens the arbiter's correction
+  // (history/correction.cpp). With options().partieSichern, the running game is journaled to the
+  // disk and offered again after a crash (journal/game_journal.cpp); this follows its switch.
   void partieSichernSwitched();
 
   // --- arbiter's correction (history/correction.cpp) ---
