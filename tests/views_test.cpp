@@ -90,6 +90,24 @@ TEST_F(Views, CompactViewAndBackLeaveTheClockFaceOnePixelHigher) {
   EXPECT_EQ(layout(f()), full);
 }
 
+// Leaving the full-screen state, window systems give the window back its size from before,
+// some of them (weston, also for X11 programs) after the compact view has asked for its own; the
+// compact view asks for its size again then. Any other size the window is given stays.
+TEST_F(Views, CompactViewKeepsItsSizeWhenTheWindowSystemGivesBackTheOldOneLate) {
+  key(Qt::Key_Tab);
+  ASSERT_EQ(window(f()), "50,50 360x450");
+  // The native window sized as the window system sizes it; its report, and the program's answer,
+  // pass on the next two turns of the event loop.
+  const auto sizedByTheWindowSystem = [this](int width, int height) {
+    f().windowHandle()->resize(width, height);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    return QStringLiteral("%1x%2").arg(f().width()).arg(f().height()).toStdString();
+  };
+  EXPECT_EQ(sizedByTheWindowSystem(1366, 768), "360x450");
+  EXPECT_EQ(sizedByTheWindowSystem(500, 400), "500x400");
+}
+
 TEST_F(Views, SwapPutsWhiteRightAndSwappingAgainRestoresTheLayout) {
   const std::string whiteLeft = layout(f());
   key(Qt::Key_W);

@@ -14,28 +14,16 @@ inline QSize ScreenSize() {
   return QGuiApplication::primaryScreen()->size();
 }
 
-// Under Qt's Wayland platform the window follows the states the compositor reports (see
-// screen.cpp); elsewhere this does nothing.
-void followStateReports(QWidget* window);
-
 // The full-screen view is the window system's full-screen state, asked for on the live window:
 // no frame, the whole screen, the same on X11 and Wayland. The window is given the screen's
 // geometry first, which is what that state gives it, so that the layout can go on at once and a
 // window not yet shown is mapped at that place and size; the size the window system really
 // gives it comes back as a resize.
-inline void enterFullScreen(QWidget* window, const QRect& screen) {
-  if (window->windowState() & Qt::WindowFullScreen) return;
-  window->setGeometry(screen);
-  followStateReports(window);
-  window->setWindowState(window->windowState() | Qt::WindowFullScreen);
-}
+void enterFullScreen(QWidget* window, const QRect& screen);
 
-// Back to a window with a frame, which the caller then sizes and places.
-inline void leaveFullScreen(QWidget* window) {
-  if (!(window->windowState() & Qt::WindowFullScreen)) return;
-  followStateReports(window);
-  window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
-}
+// Back to a window with a frame, which the caller then sizes and places; the window keeps the
+// size it is given then, also where the window system gives it back the one it had before.
+void leaveFullScreen(QWidget* window);
 
 // The place nearest to `frameTopLeft` at which the window, with its frame as Qt knows it, lies in
 // the part of its screen that the desktop's panels leave free (at its top-left where it is the

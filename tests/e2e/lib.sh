@@ -179,13 +179,21 @@ frame_extents() {
   echo "${extents:-0 0 0 0}"
 }
 
-# Fails unless the X window WIN, frame and all, lies inside the WIDTH x HEIGHT screen.
-expect_inside_screen() {
+# Whether the X window WIN, frame and all, lies inside the WIDTH x HEIGHT screen.
+inside_screen() {
   local win=$1 width=$2 height=$3 x y w h l r t b
   read -r x y w h < <(window_geometry "$win")
   read -r l r t b < <(frame_extents "$win")
-  ((x - l >= 0 && y - t >= 0 && x + w + r <= width && y + h + b <= height)) ||
-    fail "the window ${w}x${h} at $x,$y with its frame ($l $r $t $b) reaches beyond the ${width}x${height} screen"
+  ((x - l >= 0 && y - t >= 0 && x + w + r <= width && y + h + b <= height))
+}
+
+# Waits until the X window WIN, frame and all, lies inside the WIDTH x HEIGHT screen: a window
+# manager may report the state it left before it applies the size the window asks for.
+expect_inside_screen() {
+  local win=$1 width=$2 height=$3 x y w h
+  wait_for 10 inside_screen "$win" "$width" "$height" && return
+  read -r x y w h < <(window_geometry "$win")
+  fail "the window ${w}x${h} at $x,$y with its frame ($(frame_extents "$win")) reaches beyond the ${width}x${height} screen"
 }
 
 # Whether the X window WIN stands at the top-left corner with the size WIDTH x HEIGHT.
