@@ -125,6 +125,27 @@ class OptionsTest : public ClockTest {
     QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, Qt::NoModifier, p);
   }
 
+  // O: the names of the boxes ticked as the dialog opens; then ticks the named boxes and OK.
+  QStringList tickedThenOk(std::initializer_list<const char*> boxes) {
+    QStringList ticked;
+    DialogAnswer answer([&](Dlg_Optionen& d) {
+      for (const QCheckBox* b : d.findChildren<QCheckBox*>())
+        if (b->isChecked()) ticked << b->objectName();
+      for (const char* name : boxes)
+        tickBox(d, name);
+      press(d, "Bt_Optionen_OK");
+    });
+    key(Qt::Key_O);
+    EXPECT_TRUE(answer.opened());
+    return ticked;
+  }
+
+  // The program's start once more, with the options file as it stands now.
+  void startAgain() {
+    ClockTest::TearDown();
+    ClockTest::SetUp();
+  }
+
   // A new clock reading the same file, as the next start does.
   std::unique_ptr<TForm2> restart() {
     auto next = std::make_unique<TForm2>();
@@ -291,8 +312,8 @@ struct DamagedCase {
 
 class DamagedFile : public OptionsTest, public ::testing::WithParamInterface<DamagedCase> {};
 
-// A damaged file, or values of the wrong kind, leave every option off with a line on standard
-// error; the file stays as it is through a whole run, until OK writes the player's choice.
+// A damaged file leaves every option off, a value of the wrong kind its own option, with a line on
+// standard error; the file stays as it is through a whole run, until OK writes the player's choice.
 TEST_P(DamagedFile, MeansOffAndIsKeptUntilOk) {
   const QByteArray bytes = GetParam().content;
   writeFile(optionsFilePath(), bytes);
@@ -327,6 +348,114 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"List", "[Optionen]\nGrosseUhren=true, true\n"},
         DamagedCase{"Bytes", "[Optionen]\nZeitvorgabeMerken=@ByteArray(true)\n"}),
     [](const ::testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
+
+// A later release's entries, also in this release's groups, are read past without a word and
+// kept when OK writes the player's choice; forgetting the time control forgets only this
+// release's entries of it.
+TEST_F(OptionsTest, UnknownEntriesAreReadPastAndKeptAtOk) {
+  writeFile(optionsFilePath(),
+            "[Notiz]\nText=hallo\n\n[Optionen]\nGrosseUhren=true\nKuenftig=vielleicht\n\n"
+            "[Zeitvorgabe]\nKuenftig=5:00\n");
+  testing::internal::CaptureStderr();
+  startAgain();
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err.find("zugwacht: "), std::string::npos) << err;
+  EXPECT_EQ(optionsFileProblems(), QStringList());
+
+  EXPECT_EQ(tickedThenOk({"Chk_Toene", "Chk_Zeitvorgabe_merken"}), QStringList{"Chk_Grosse_Uhren"});
+  for (const auto& [entry, value] : {std::pair{"Notiz/Text", "hallo"},
+                                     {"Optionen/Kuenftig", "vielleicht"},
+                                     {"Zeitvorgabe/Kuenftig", "5:00"},
+                                     {"Optionen/GrosseUhren", "true"},
+                                     {"Optionen/Toene", "true"}})
+    EXPECT_EQ(stored(entry), value) << entry;
+  const std::pair<QString, QString> later{"Kuenftig", "5:00"};
+  EXPECT_GT(readTimeControl().size(), 1);  // this release's entries beside the later one
+  EXPECT_TRUE(readTimeControl().contains(later));
+
+  tickedThenOk({"Chk_Zeitvorgabe_merken"});
+  EXPECT_EQ(readTimeControl(), TimeControlTexts{later});
+  EXPECT_EQ(stored("Notiz/Text"), "hallo");
+  EXPECT_EQ(keptAsidePath(), "");
+}
+
+// A value other than true or false switches its own option off and no other; each such option
+// is told, by its key.
+TEST_F(OptionsTest, AnOddValueSwitchesOnlyItsOwnOptionOff) {
+  writeFile(optionsFilePath(),
+            "[Optionen]\nGrosseUhren=true\nSeitentasten=vielleicht\nToene=true\n"
+            "Korrektur=true, true\n");
+  testing::internal::CaptureStderr();
+  startAgain();
+  const std::string err = testing::internal::GetCapturedStderr();
+  const QStringList problems = optionsFileProblems();
+  ASSERT_EQ(problems.size(), 2) << problems.join(u'\n').toStdString();
+  EXPECT_TRUE(problems[0].contains("Optionen/Seitentasten")) << problems[0].toStdString();
+  EXPECT_TRUE(problems[1].contains("Optionen/Korrektur")) << problems[1].toStdString();
+  for (const QString& problem : problems)
+    EXPECT_NE(err.find("zugwacht: " + problem.toStdString() + "\n"), std::string::npos) << err;
+
+  Options expected;
+  expected.grosseUhren = expected.toene = true;
+  EXPECT_EQ(readOptions(), expected);
+  EXPECT_EQ(tickedThenOk({}), (QStringList{"Chk_Grosse_Uhren", "Chk_Toene"}));
+  EXPECT_EQ(stored("Optionen/Seitentasten"), "false");
+  EXPECT_EQ(optionsFileProblems(), QStringList());
+}
+
+// Of the stored time control only the texts count; an entry of another kind is passed over.
+TEST_F(OptionsTest, TimeControlEntriesOtherThanTextsArePassedOver) {
+  writeFile(optionsFilePath(),
+            "[Zeitvorgabe]\nInkrement_Ph1=@ByteArray(0:30)\nZeit_Ph1=90:00\nZeit_Ph2=5:00, 6:00\n");
+  EXPECT_EQ(readTimeControl(), (TimeControlTexts{{"Zeit_Ph1", "90:00"}}));
+}
+
+struct KeptAsideCase {
+  const char* name;
+  QByteArray content;
+  bool unreadable;
+};
+
+class KeptAside : public OptionsTest, public ::testing::WithParamInterface<KeptAsideCase> {};
+
+// A file that cannot be read or is damaged leaves every option off; OK moves it aside with its
+// bytes as they were, under the first free name, and writes a new one.
+TEST_P(KeptAside, AtOkUnderAFreeNameWithItsBytes) {
+  const KeptAsideCase& c = GetParam();
+  const QString path = optionsFilePath();
+  const QString asides[] = {path + ".beschaedigt", path + ".beschaedigt-2"};
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    writeFile(path, c.content);
+    if (c.unreadable) {
+      ASSERT_TRUE(QFile::setPermissions(path, {}));
+      if (QFile(path).open(QIODevice::ReadOnly)) GTEST_SKIP() << "this user reads every file";
+    }
+    EXPECT_EQ(readOptions(), Options{});
+    EXPECT_EQ(optionsFileProblems().size(), 1);
+
+    ASSERT_TRUE(chooseWithOk({"Chk_Toene"}));  // on in the first round, off in the second
+    EXPECT_EQ(keptAsidePath(), asides[round]);
+    EXPECT_EQ(stored("Optionen/Toene"), round == 0 ? "true" : "false");
+    EXPECT_EQ(optionsFileProblems(), QStringList());
+  }
+  for (const QString& aside : asides) {
+    ASSERT_TRUE(QFile::setPermissions(aside, QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_EQ(fileBytes(aside), c.content) << aside.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeptAside,
+                         ::testing::Values(
+                             KeptAsideCase{
+                                 "Damaged",
+                                 QByteArrayLiteral("\x7f\x45\x4c\x46\x02\x01\x00\xff\xfe[Optionen\n"
+                                                   "GrosseUhren=true\n"),
+                                 false},
+                             KeptAsideCase{"Unreadable", "[Optionen]\nGrosseUhren=true\n", true}),
+                         [](const ::testing::TestParamInfo<KeptAsideCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // Where the folder cannot be written, the options hold for the run and a notice says so, once.
 TEST_F(OptionsTest, AnUnwritableFolderIsToldOnceAndTheOptionsStillHold) {
