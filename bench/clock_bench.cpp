@@ -5,16 +5,16 @@
 #include <QEventLoop>
 #include <QTest>
 
-#include "app/startup.h"
+#include "app/clock.h"
 #include "toolkit/timer.h"
 #include "window/unit_Schach2.h"
 
 namespace {
 // The real window, prepared as at start-up and with a game under way.
 struct RunningClock {
-  TForm2 form;
+  std::unique_ptr<Clock> clock = openClock();
+  TForm2& form = clock->window();
   RunningClock() {
-    openClock(form);
     if (!QTest::qWaitForWindowActive(&form)) qFatal("the clock window did not become active");
     QTest::keyClick(&form, Qt::Key_Space);
     QMetaObject::invokeMethod(form.Timer_rot_Zugpause, "timeout");

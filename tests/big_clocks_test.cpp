@@ -110,8 +110,8 @@ class BigClocks : public ClockTest {
   double switchOnAndMeasure() {
     const std::string face = geo(f().Pn_Haupt);
     const auto before = looksOf(sidePanels());
-    f().setOption(&Options::grosseUhren, true);
-    EXPECT_TRUE(f().options().grosseUhren);
+    setOption(&Options::grosseUhren, true);
+    EXPECT_TRUE(options().grosseUhren);
     EXPECT_EQ(geo(f().Pn_Haupt), face);
     const double factor = expectBothPairsFill();
     expectContentsScaled(before, factor);
@@ -132,7 +132,7 @@ class BigClocks : public ClockTest {
   // The side swap, the compact view and back, the settings page and a new game, with the option
   // on: every full-screen layout fills the rooms again, the compact view is the usual one.
   void followViews() {
-    f().setOption(&Options::grosseUhren, true);
+    setOption(&Options::grosseUhren, true);
     key(Qt::Key_Z);
     EXPECT_FALSE(f().Pn_Haupt->isVisible());
     QTest::mouseClick(f().Bt_Zeitvorgaben_Ende, Qt::LeftButton);
@@ -163,7 +163,7 @@ class BigClocks : public ClockTest {
   // Switched on in the compact view, the clocks grow when the full-screen view returns.
   void switchOnInCompactView() {
     key(Qt::Key_Tab);
-    f().setOption(&Options::grosseUhren, true);
+    setOption(&Options::grosseUhren, true);
     EXPECT_EQ(geo(f().Pn_Haupt), "0,0 360x450");
     key(Qt::Key_Tab);
     expectBothPairsFill();
@@ -173,16 +173,16 @@ class BigClocks : public ClockTest {
   // view and on whichever side it is switched off.
   void offRestoresTheDesign() {
     const auto design = looksOf(sidePanels());
-    f().setOption(&Options::grosseUhren, true);
-    f().setOption(&Options::grosseUhren, false);
+    setOption(&Options::grosseUhren, true);
+    setOption(&Options::grosseUhren, false);
     EXPECT_EQ(looksOf(sidePanels()), design);
     key(Qt::Key_Tab);  // back from the compact view the clock face is one pixel higher
     key(Qt::Key_Tab);
     const auto backFromCompact = looksOf(sidePanels());
-    f().setOption(&Options::grosseUhren, true);
+    setOption(&Options::grosseUhren, true);
     key(Qt::Key_W);
     key(Qt::Key_Tab);
-    f().setOption(&Options::grosseUhren, false);
+    setOption(&Options::grosseUhren, false);
     key(Qt::Key_Tab);
     key(Qt::Key_W);
     EXPECT_EQ(looksOf(sidePanels()), backFromCompact);

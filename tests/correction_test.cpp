@@ -4,9 +4,8 @@
 #include <functional>
 #include <utility>
 
-#include "app/startup.h"
 #include "core/move_record.h"
-#include "history/correction_dialog.h"
+#include "correction/korrektur_dialog.h"
 #include "support/clock_fixture.h"
 #include "support/correction_script.h"
 #include "toolkit/colors.h"
@@ -30,7 +29,7 @@ class Correction : public ClockTest {
  protected:
   void SetUp() override {
     ClockTest::SetUp();
-    f().setOption(&Options::korrektur, true);
+    setOption(&Options::korrektur, true);
   }
   // A game of two moves, White thinking 7 s and Black 5 s; then White thinks 3 s and pauses.
   void pausedGame() {
@@ -78,11 +77,8 @@ TEST_F(Correction, TwoMinutesMoreForEitherSideWhilePaused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    form_.reset();
-    form_ = std::make_unique<TForm2>();
-    openClock(*form_);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-    f().setOption(&Options::korrektur, true);
+    reopen();
+    setOption(&Options::korrektur, true);
     pausedGame();
     const int lines = f().ListBo->count();
     QString shown[2];
@@ -155,6 +151,28 @@ TEST_F(Correction, TypedTimesAndMoveNumber) {
   EXPECT_EQ(s().Zugnummer, 12);
 }
 
+// A move number in a later phase puts the game into that phase, shown at once; back in an
+// earlier one, the phase follows it back.
+TEST_F(Correction, AMoveNumberAcrossAPhaseBoundaryChangesThePhase) {
+  settings({{f().Ed_Zuege__Vorgabe_Ph_1, "3"}, {f().Ed_Zuege_Vorgabe_Ph_2, "10"}});
+  pausedGame();
+  ASSERT_EQ(s().Spielphase, 1);
+  const auto correctMoveTo = [&](const char* zug) {
+    ASSERT_TRUE(correct([&](KorrekturDialog& d) {
+      retypeField(d.Ed_Korrektur_Zug, QString::fromLatin1(zug));
+      press(d.Bt_Korrektur_OK);
+    }));
+  };
+  correctMoveTo("5");
+  EXPECT_EQ(s().Spielphase, 2);
+  EXPECT_EQ(f().Lb_Spielphaseanzeige->text(), "Züge in dieser 2. Spielphase:");
+  EXPECT_EQ(f().Lb_maxzug->text(), "10");
+  EXPECT_EQ(lastLine(), "Korrektur: Zug 2 -> 5");
+  correctMoveTo("3");
+  EXPECT_EQ(s().Spielphase, 1);
+  EXPECT_TRUE(stillPaused());
+}
+
 // A text the evaluator refuses is answered with its message and changes nothing; the dialog
 // stays open for a better one.
 TEST_F(Correction, RefusedTextsChangeNothing) {
@@ -210,11 +228,11 @@ TEST_F(Correction, KOnlyInAPauseAndWithTheOption) {
   think(2);
   EXPECT_FALSE(correct([](KorrekturDialog&) {}));  // running
   key(Qt::Key_P);
-  f().setOption(&Options::korrektur, false);
+  setOption(&Options::korrektur, false);
   EXPECT_FALSE(correct([](KorrekturDialog&) {}));  // paused, option off
   EXPECT_EQ(s().Pause_aktiv, 1);
 
-  f().setOption(&Options::korrektur, true);
+  setOption(&Options::korrektur, true);
   const MoveRecord before = recordOf(s());
   const int lines = f().ListBo->count();
   EXPECT_TRUE(correct([](KorrekturDialog& d) {

@@ -43,7 +43,7 @@ TEST_F(QtTexts, SettingsFieldsContextMenuIsGermanInTheCLocale) {
   ASSERT_EQ(QLocale::system().name(), QStringLiteral("C"));
   key(Qt::Key_Z);  // the settings page
   QWidget* field = f().Ed_Zeit_erlaubt_Ph1;
-  const QPoint p = field->mapTo(form_.get(), field->rect().center());
+  const QPoint p = field->mapTo(form_, field->rect().center());
   ASSERT_EQ(f().childAt(p), field);
   EXPECT_EQ(contextMenuTexts(f(), p),
             (QStringList{"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren",

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <functional>
 
+#include "app/clock.h"
 #include "app/startup.h"
 #include "support/clock_fixture.h"
 #include "testaids/unit_test.h"
@@ -441,9 +442,9 @@ TEST_F(Foundation, ConversionFailureIsReportedAndTheProgramGoesOn) {
 TEST(StartUp, ClockIsShownAndActiveWhileTheTestWindowStaysHidden) {
   EXPECT_EQ(QApplication::applicationName(), "Zugwacht");
   Windows windows;
-  ASSERT_TRUE(QTest::qWaitForWindowActive(windows.Form2.get()));
-  EXPECT_EQ(QApplication::activeWindow(), windows.Form2.get());
-  EXPECT_EQ(windows.Form2->windowTitle(), "Zugwacht");
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.clock->window()));
+  EXPECT_EQ(QApplication::activeWindow(), &windows.clock->window());
+  EXPECT_EQ(windows.clock->window().windowTitle(), "Zugwacht");
   EXPECT_FALSE(windows.Form1->isVisible());
   EXPECT_EQ(windows.Form1->windowTitle(), "Form1");
 }
@@ -476,7 +477,7 @@ class FirstShow final : public QObject {
 TEST(StartUp, FirstShownInTheViewItsActivationLeaves) {
   FirstShow first;
   Windows windows;
-  TForm2& f = *windows.Form2;
+  TForm2& f = windows.clock->window();
   ASSERT_FALSE(first.image.isNull());
   EXPECT_EQ(first.geometry.size(), ScreenSize());
   EXPECT_EQ(first.whiteRemaining, "30:00");
@@ -490,7 +491,7 @@ TEST(StartUp, FirstShownInTheViewItsActivationLeaves) {
 // does not reset the game the press has started.
 TEST(StartUp, APressBeforeTheFirstActivationKeepsTheClockRunning) {
   Windows windows;
-  TForm2& f = *windows.Form2;
+  TForm2& f = windows.clock->window();
   ASSERT_FALSE(f.isActiveWindow());
   QTest::keyClick(&f, Qt::Key_Space);
   ASSERT_EQ(f.S().Am_Zug, 1);
@@ -505,7 +506,7 @@ TEST(StartUp, APressBeforeTheFirstActivationKeepsTheClockRunning) {
 // settings are read anew and the game is reset.
 TEST(StartUp, ReturnFromTheTestWindowReadsTheSettingsAndResets) {
   Windows windows;
-  TForm2& f = *windows.Form2;
+  TForm2& f = windows.clock->window();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
   QTest::keyClick(&f, Qt::Key_Space);
   ASSERT_EQ(f.S().Am_Zug, 1);
@@ -525,12 +526,12 @@ TEST(StartUp, ReturnFromTheTestWindowReadsTheSettingsAndResets) {
 // The hidden test window does not keep the program alive once the clock is closed.
 TEST(StartUp, ClosingTheClockWithYesEndsTheProgram) {
   Windows windows;
-  ASSERT_TRUE(QTest::qWaitForWindowActive(windows.Form2.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.clock->window()));
   BoxAnswers answers({QMessageBox::Yes});
-  QTimer::singleShot(0, windows.Form2.get(), [&] { windows.Form2->close(); });
+  QTimer::singleShot(0, &windows.clock->window(), [&] { windows.clock->window().close(); });
   EXPECT_EQ(runUntilTheProgramEnds(), 0);
   EXPECT_EQ(answers.texts(), QStringList{"Wirklich beenden?"});
-  EXPECT_FALSE(windows.Form2->isVisible());
+  EXPECT_FALSE(windows.clock->window().isVisible());
   EXPECT_FALSE(windows.Form1->isVisible());
 }
 

@@ -17,7 +17,7 @@ class Harness : public ClockTest {
  protected:
   void SetUp() override {
     ClockTest::SetUp();
-    current = form_.get();
+    current = form_;
   }
   void TearDown() override {
     current = nullptr;

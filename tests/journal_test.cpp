@@ -6,7 +6,9 @@
 
 #include "core/journal_format.h"
 #include "core/move_record.h"
+#include "journal/game_journal.h"
 #include "journal/journal_writer.h"
+#include "options/options_file.h"
 #include "support/clock_fixture.h"
 #include "support/correction_script.h"
 
@@ -47,7 +49,7 @@ class Journal : public ClockTest {
   QByteArray finishedContents(const QString& name) const {
     return contentsOf(folder() + QStringLiteral("/partien/") + name);
   }
-  void written() { f().Journal()->waitUntilWritten(); }
+  void written() { clock_->journal().writer()->waitUntilWritten(); }
   QStringList historyLines() {
     QStringList lines;
     for (int i = 0; i < f().ListBo->count(); ++i)
@@ -57,8 +59,8 @@ class Journal : public ClockTest {
   // A game with its own time control, three presses, a take-back to the second record and a
   // correction in a pause; the journal then lies on the disk as a crash leaves it.
   void gameCutOff() {
-    f().setOption(&Options::partieSichern, true);
-    f().setOption(&Options::korrektur, true);
+    setOption(&Options::partieSichern, true);
+    setOption(&Options::korrektur, true);
     settings({{f().Ed_Zeit_erlaubt_Ph1, "25:00"}, {f().Ed_Inkrement_Ph_1, "5"}});
     f().Chk_Dat_Ph1->setChecked(true);
     move();
@@ -89,14 +91,11 @@ class Journal : public ClockTest {
   }
   // The next start of the program in the same home, with the option on.
   QStringList startAgain(QList<QMessageBox::StandardButton> answers) {
-    form_.reset();
-    form_ = std::make_unique<TForm2>();
-    form_->setOption(&Options::partieSichern, true);
-    form_->FormActivate();
+    Options o;
+    o.partieSichern = true;
+    EXPECT_TRUE(writeOptions(o, {}));
     BoxAnswers boxes(std::move(answers));
-    form_->Partie_nach_Absturz_anbieten();
-    form_->show();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    reopen();
     return boxes.texts();
   }
 
@@ -168,13 +167,55 @@ TEST_F(Journal, AGameCutOffIsOfferedAndTakenUp) {
   move();
   written();
   const QByteArray after = contentsOf(running());
-  EXPECT_TRUE(after.startsWith(before));
+  EXPECT_TRUE(after.startsWith(before)) << before.toStdString() << "\n----\n"
+                                        << after.toStdString();
   const JournalContent c = readJournal(after);
   EXPECT_FALSE(c.damaged());
   ASSERT_EQ(c.events.size(), 8);
   EXPECT_EQ(c.events[6].kind, JournalKind::Ruecknahme);
   EXPECT_EQ(c.events[6].index, int(cutOff_.lines.size()) - 1);
   EXPECT_EQ(c.events[7].record, f().ListBx->line(f().ListBx->count() - 1));
+}
+
+// A game cut off right after a take-back stands, taken up, at the record the take-back restored,
+// not at the newest one.
+TEST_F(Journal, AGameCutOffRightAfterATakeBackStandsAtTheRestoredRecord) {
+  setOption(&Options::partieSichern, true);
+  move();
+  think(3);
+  move();
+  think(2);
+  move();
+  key(Qt::Key_R);
+  QListWidget* list = f().ListBo;
+  click(list->viewport(), list->visualItemRect(list->item(1)).center());
+  {
+    BoxAnswers answers({QMessageBox::Ok});
+    click(f().Bt_Spiel_zuruecksetzen);
+    windowManagerReturnsFocus();
+  }
+  written();
+  const MoveRecord restored = recordOf(s());
+  const QStringList lines = historyLines();
+  ASSERT_EQ(readJournal(contentsOf(running())).events.last().kind, JournalKind::Ruecknahme);
+
+  startAgain({QMessageBox::Yes, QMessageBox::Ok});
+  EXPECT_EQ(recordOf(s()), restored);
+  EXPECT_EQ(historyLines(), lines);
+  EXPECT_EQ(f().Ed_Rue->text(), f().ListBx->line(1));
+}
+
+// The records handed to the journal are made durable on the disk before the writer is idle.
+TEST_F(Journal, EachPressIsSyncedToTheDisk) {
+  setOption(&Options::partieSichern, true);
+  move();
+  written();
+  const int before = clock_->journal().writer()->durableWrites();
+  move();
+  move();
+  written();
+  // The writer may sync both records at once.
+  EXPECT_GT(clock_->journal().writer()->durableWrites(), before);
 }
 
 // No: the journal goes to the finished games, and the clock starts as usual.
@@ -195,7 +236,7 @@ TEST_F(Journal, AGameCutOffAndNotTakenUpIsKeptWithTheFinishedGames) {
 
 // A new game, and the program's end answered Yes, move the journal to the finished games.
 TEST_F(Journal, AGameThatEndsNormallyGoesToTheFinishedGames) {
-  f().setOption(&Options::partieSichern, true);
+  setOption(&Options::partieSichern, true);
   move();
   move();
   written();
@@ -277,7 +318,7 @@ TEST_F(Journal, AnUnreadableJournalIsReportedAndKept) {
 // Where the folder cannot be written the game runs on, and the player is told once.
 TEST_F(Journal, AFolderThatCannotBeWrittenIsToldOnce) {
   writeFile(home_.path() + QStringLiteral("/Zugwacht"), "a file where the folder belongs");
-  f().setOption(&Options::partieSichern, true);
+  setOption(&Options::partieSichern, true);
   BoxAnswers answers({QMessageBox::Ok});
   for (int i = 0; i < 4; ++i) {
     move();
@@ -295,12 +336,9 @@ TEST_F(Journal, AFolderThatCannotBeWrittenIsToldOnce) {
 TEST_F(Journal, WithoutTheOptionNothingIsWrittenOrAsked) {
   move();
   move();
-  EXPECT_EQ(f().Journal(), nullptr);
+  EXPECT_EQ(clock_->journal().writer(), nullptr);
   EXPECT_FALSE(QFile::exists(folder()));
   writeFile(running(), journalHeader(QStringLiteral("2026-12-15 18:30:05"), {}));
-  form_.reset();
-  form_ = std::make_unique<TForm2>();
-  form_->FormActivate();
-  form_->Partie_nach_Absturz_anbieten();  // an unexpected box fails the test
+  reopen();  // an unexpected box fails the test
   EXPECT_TRUE(QFile::exists(running()));
 }

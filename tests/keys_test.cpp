@@ -11,7 +11,7 @@ class KeyboardAndMouse : public ClockTest {
   // A key-down of a held key as the keyboard delivers it: to the focused control, the first
   // one plain and the following ones as auto-repeats, each after a repeated key-up.
   void holdDown(Qt::Key k, const QString& text, bool repeat) {
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form_.get();
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form_;
     if (repeat) {
       QKeyEvent up(QEvent::KeyRelease, k, Qt::NoModifier, text, true);
       QApplication::sendEvent(target, &up);
@@ -20,12 +20,12 @@ class KeyboardAndMouse : public ClockTest {
     QApplication::sendEvent(target, &down);
   }
   void letGo(Qt::Key k, const QString& text) {
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form_.get();
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form_;
     QKeyEvent up(QEvent::KeyRelease, k, Qt::NoModifier, text, false);
     QApplication::sendEvent(target, &up);
   }
   void click(Qt::MouseButton button, QWidget* on) {
-    const QPoint p = on->mapTo(form_.get(), on->rect().center());
+    const QPoint p = on->mapTo(form_, on->rect().center());
     QTest::mouseClick(form_->windowHandle(), button, Qt::NoModifier, p);
   }
   void click(Qt::MouseButton button, QPoint p) {

@@ -50,7 +50,7 @@ class LabelInk : public ClockTest {
   }
 
   void bigClocks() {
-    f().setOption(&Options::grosseUhren, true);
+    setOption(&Options::grosseUhren, true);
     choosePreset(f().Bt_Fischer_lang);
     expectInkClean("big clocks, 100 minutes");
     move();

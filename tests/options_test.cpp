@@ -111,7 +111,7 @@ class OptionsTest : public ClockTest {
     const bool shift = keysym == kShift_L || keysym == kShift_R;
     const Qt::Key k = shift ? Qt::Key_Shift : Qt::Key_Control;
     const Qt::KeyboardModifiers mods = shift ? Qt::ShiftModifier : Qt::ControlModifier;
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form_.get();
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form_;
     QKeyEvent down(QEvent::KeyPress, k, mods, 0, keysym, 0);
     QApplication::sendEvent(target, &down);
     QKeyEvent up(QEvent::KeyRelease, k, Qt::NoModifier, 0, keysym, 0);
@@ -147,12 +147,7 @@ class OptionsTest : public ClockTest {
   }
 
   // A new clock reading the same file, as the next start does.
-  std::unique_ptr<TForm2> restart() {
-    auto next = std::make_unique<TForm2>();
-    loadOptions(*next);
-    next->FormActivate();
-    return next;
-  }
+  std::unique_ptr<Clock> restart() { return openClock(); }
 
   QTemporaryDir home_;
 };
@@ -221,7 +216,7 @@ TEST_F(OptionsTest, KeysGoToTheDialogAndEscapeCancels) {
   });
   key(Qt::Key_O);
   ASSERT_TRUE(answer.opened());
-  EXPECT_EQ(f().options(), Options{});
+  EXPECT_EQ(options(), Options{});
   EXPECT_EQ(s().Am_Zug, 0);  // Space went to the box, not to the clock
   EXPECT_FALSE(QFile::exists(optionsFilePath()));
 }
@@ -234,7 +229,7 @@ TEST_F(OptionsTest, AbbrechenChangesNothing) {
   });
   key(Qt::Key_O);
   ASSERT_TRUE(answer.opened());
-  EXPECT_EQ(f().options(), Options{});
+  EXPECT_EQ(options(), Options{});
   EXPECT_FALSE(QFile::exists(optionsFilePath()));
 }
 
@@ -244,11 +239,11 @@ TEST_F(OptionsTest, OkAppliesAtOnceAndTheNextStartReadsThem) {
   ASSERT_TRUE(chooseWithOk({"Chk_Seitentasten", "Chk_Toene"}));
   Options expected;
   expected.seitentasten = expected.toene = true;
-  EXPECT_EQ(f().options(), expected);
+  EXPECT_EQ(options(), expected);
   EXPECT_EQ(stored("Optionen/Seitentasten"), "true");
   EXPECT_EQ(stored("Optionen/GrosseUhren"), "false");
 
-  EXPECT_EQ(restart()->options(), expected);
+  EXPECT_EQ(restart()->options().options(), expected);
   EXPECT_EQ(readOptions(), expected);
 
   DialogAnswer answer([](Dlg_Optionen& d) {
@@ -295,7 +290,7 @@ TEST_F(OptionsTest, ClosingTheDialogDoesNotResetTheGame) {
   key(Qt::Key_P);
   ASSERT_TRUE(chooseWithOk({"Chk_Toene"}));
   windowManagerReturnsFocus();
-  EXPECT_EQ(QApplication::activeWindow(), form_.get());
+  EXPECT_EQ(QApplication::activeWindow(), form_);
   EXPECT_EQ(s().Zugnummer, 1);
   EXPECT_EQ(s().Gesamt_weiss, 7);
   EXPECT_EQ(f().ListBx->count(), 1);
@@ -318,15 +313,15 @@ TEST_P(DamagedFile, MeansOffAndIsKeptUntilOk) {
   const QByteArray bytes = GetParam().content;
   writeFile(optionsFilePath(), bytes);
   testing::internal::CaptureStderr();
-  std::unique_ptr<TForm2> next = restart();
+  std::unique_ptr<Clock> next = restart();
   const std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(next->options(), Options{});
+  EXPECT_EQ(next->options().options(), Options{});
   EXPECT_NE(err.find("zugwacht: "), std::string::npos) << err;
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 
   // Through the settings page and the program's end, nothing is written.
-  next->Bt_ZeitvorgabenClick();
-  next->Bt_Zeitvorgaben_EndeClick();
+  next->window().Bt_ZeitvorgabenClick();
+  next->window().Bt_Zeitvorgaben_EndeClick();
   QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection);
   next.reset();
   EXPECT_EQ(fileBytes(optionsFilePath()), bytes);
@@ -464,8 +459,8 @@ TEST_F(OptionsTest, AnUnwritableFolderIsToldOnceAndTheOptionsStillHold) {
   BoxAnswers answers({QMessageBox::Ok});
   ASSERT_TRUE(chooseWithOk({"Chk_Seitentasten", "Chk_Zeitvorgabe_merken"}));
   windowManagerReturnsFocus();
-  EXPECT_TRUE(f().options().seitentasten);
-  EXPECT_TRUE(f().options().zeitvorgabeMerken);
+  EXPECT_TRUE(options().seitentasten);
+  EXPECT_TRUE(options().zeitvorgabeMerken);
   ASSERT_EQ(answers.seen(), 1);
   EXPECT_TRUE(answers.texts()[0].startsWith("Die Optionen können nicht gespeichert werden"));
   EXPECT_EQ(answers.titles()[0], "Zugwacht");
@@ -476,7 +471,7 @@ TEST_F(OptionsTest, AnUnwritableFolderIsToldOnceAndTheOptionsStillHold) {
   f().Bt_Zeitvorgaben_Ende->Click();
   windowManagerReturnsFocus();
   EXPECT_EQ(answers.seen(), 1);
-  EXPECT_TRUE(f().options().toene);
+  EXPECT_TRUE(options().toene);
 }
 
 // Players find the options: the info panel and --help name them.
@@ -498,7 +493,7 @@ class SideKeys : public OptionsTest {
     OptionsTest::SetUp();
     Options o;
     o.seitentasten = true;
-    f().applyOptions(o);
+    store().set(o);
   }
   // The press is refused or taken; the lock of a taken one is ended.
   void expectNothing(const std::function<void()>& press, const char* what) {
@@ -594,7 +589,7 @@ TEST_F(SideKeys, LockPauseTakeBackAndAutomaticMovesStayAsTheyWere) {
 
 // Switched on in a pause, the caption names the key at once; switched off, Space is back.
 TEST_F(SideKeys, SwitchingTheOptionRenamesTheKeyAndOffRestoresSpace) {
-  f().applyOptions(Options{});
+  store().set(Options{});
   move();
   EXPECT_EQ(f().BtStart->text(), "am Zug ist Weiß    -> weiter mit [Enter][Leertaste]");
   expectNothing([&] { sideKey(kShift_L); }, "left Shift without the option");
@@ -646,13 +641,13 @@ class TimeControlRemembered : public OptionsTest {
 // Stored when the settings page closes; the next start shows it in its first frame.
 TEST_F(TimeControlRemembered, TheNextStartShowsItInItsFirstFrame) {
   type90Plus30();
-  EXPECT_EQ(stored("Zeitvorgabe/Ed_Zeit_erlaubt_Ph1"), "90:00");
-  EXPECT_EQ(stored("Zeitvorgabe/Ed_Inkrement_Ph_1"), "0:30");
-  EXPECT_EQ(stored("Zeitvorgabe/Chk_Dat_Ph1"), "true");
-  form_.reset();
+  EXPECT_EQ(stored("Zeitvorgabe/Zeit_Ph1"), "90:00");
+  EXPECT_EQ(stored("Zeitvorgabe/Inkrement_Ph1"), "0:30");
+  EXPECT_EQ(stored("Zeitvorgabe/Uebertrag_Ph2"), "true");
+  closeClock();
 
   Windows windows;  // the program's own start, before its window is first shown
-  TForm2& next = *windows.Form2;
+  TForm2& next = windows.clock->window();
   EXPECT_EQ(next.Lb_Rest_weiss_gross->text(), "90:00");
   EXPECT_EQ(next.Lb_Restzeit_schwarz_klein->text(), "90:00");
   EXPECT_EQ(next.Lb_Ink_Ph1->text(), "0:30");
@@ -665,11 +660,11 @@ TEST_F(TimeControlRemembered, TheNextStartShowsItInItsFirstFrame) {
 
 // Stored at the program's end too, e.g. with the page left open by the window's close box.
 TEST_F(TimeControlRemembered, StoredAtTheProgramsEnd) {
-  std::unique_ptr<TForm2> next = restart();
-  next->Ed_Zeit_erlaubt_Ph2->setText("15:00");
-  EXPECT_EQ(stored("Zeitvorgabe/Ed_Zeit_erlaubt_Ph2"), "5:00");
+  std::unique_ptr<Clock> next = restart();
+  next->window().Ed_Zeit_erlaubt_Ph2->setText("15:00");
+  EXPECT_EQ(stored("Zeitvorgabe/Zeit_Ph2"), "5:00");
   QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection);
-  EXPECT_EQ(stored("Zeitvorgabe/Ed_Zeit_erlaubt_Ph2"), "15:00");
+  EXPECT_EQ(stored("Zeitvorgabe/Zeit_Ph2"), "15:00");
 }
 
 struct StoredTextCase {
@@ -686,11 +681,13 @@ class StoredTexts : public TimeControlRemembered,
 TEST_P(StoredTexts, GoThroughTheFieldsOwnChecks) {
   const StoredTextCase& c = GetParam();
   {
+    // As the last release stored it: by the field's name, the only entry of the control.
     QSettings file(optionsFilePath(), QSettings::IniFormat);
+    file.remove(QStringLiteral("Zeitvorgabe"));
     file.setValue(QStringLiteral("Zeitvorgabe/%1").arg(c.field), QString::fromUtf8(c.text));
   }
-  std::unique_ptr<TForm2> next = restart();
-  auto* edit = next->findChild<TEdit*>(c.field);
+  std::unique_ptr<Clock> next = restart();
+  auto* edit = next->window().findChild<TEdit*>(c.field);
   ASSERT_NE(edit, nullptr);
   EXPECT_EQ(edit->text(), c.shown);
 }
@@ -698,7 +695,7 @@ TEST_P(StoredTexts, GoThroughTheFieldsOwnChecks) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, StoredTexts,
     ::testing::Values(StoredTextCase{"Ed_Zeit_erlaubt_Ph2", "90", "1:30"},
-                      StoredTextCase{"Ed_Zuege_Vorgabe_Ph_2", "0040", "0040"},
+                      StoredTextCase{"Ed_Zuege_Vorgabe_Ph_2", "0040", "40"},
                       StoredTextCase{"Ed_Sanduhr__Zeitvorgabe", "5:00", "5:00"},
                       StoredTextCase{"Ed_Zeit_erlaubt_Ph1", "1:2:3", "30:00"},
                       StoredTextCase{"Ed_Zeit_erlaubt_Ph1", "30 min", "30:00"},
@@ -717,10 +714,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TimeControlRemembered, SwitchedOffItIsForgotten) {
   type90Plus30();
   ASSERT_TRUE(chooseWithOk({"Chk_Zeitvorgabe_merken"}));
-  EXPECT_FALSE(QSettings(optionsFilePath(), QSettings::IniFormat)
-                   .contains("Zeitvorgabe/Ed_Zeit_erlaubt_Ph1"));
-  std::unique_ptr<TForm2> next = restart();
-  EXPECT_EQ(next->Ed_Zeit_erlaubt_Ph1->text(), "30:00");
-  EXPECT_FALSE(next->Chk_Dat_Ph1->isChecked());
-  EXPECT_EQ(next->Lb_Rest_weiss_gross->text(), "30:00");
+  EXPECT_FALSE(QSettings(optionsFilePath(), QSettings::IniFormat).contains("Zeitvorgabe/Zeit_Ph1"));
+  std::unique_ptr<Clock> next = restart();
+  EXPECT_EQ(next->window().Ed_Zeit_erlaubt_Ph1->text(), "30:00");
+  EXPECT_FALSE(next->window().Chk_Dat_Ph1->isChecked());
+  EXPECT_EQ(next->window().Lb_Rest_weiss_gross->text(), "30:00");
 }

@@ -141,31 +141,31 @@ TEST_F(FullHdPixels, ViewsDuringAGameLookAsBefore) {
 
 // The big clocks switched on and off again leave every view exactly as it was designed.
 TEST_F(Pixels, BigClocksSwitchedOffLookAsNeverSwitchedOn) {
-  f().setOption(&Options::grosseUhren, true);
-  f().setOption(&Options::grosseUhren, false);
+  setOption(&Options::grosseUhren, true);
+  setOption(&Options::grosseUhren, false);
   expectLooksLike(QStringLiteral("start_up"));
   key(Qt::Key_Tab);
-  f().setOption(&Options::grosseUhren, true);
-  f().setOption(&Options::grosseUhren, false);
+  setOption(&Options::grosseUhren, true);
+  setOption(&Options::grosseUhren, false);
   expectLooksLike(QStringLiteral("compact"));
-  f().setOption(&Options::grosseUhren, true);
+  setOption(&Options::grosseUhren, true);
   key(Qt::Key_Tab);
-  f().setOption(&Options::grosseUhren, false);
+  setOption(&Options::grosseUhren, false);
   expectLooksLike(QStringLiteral("back_from_compact"));
 }
 
 TEST_F(FullHdPixels, BigClocksSwitchedOffLookAsNeverSwitchedOn) {
-  f().setOption(&Options::grosseUhren, true);
+  setOption(&Options::grosseUhren, true);
   playSomeMoves();
   key(Qt::Key_W);
   key(Qt::Key_W);
-  f().setOption(&Options::grosseUhren, false);
+  setOption(&Options::grosseUhren, false);
   expectLooksLike(QStringLiteral("game"));
 }
 
 // The big clocks repaint what changes: the window's surface follows a game as a fresh rendering.
 TEST_F(FullHdPixels, BigClocksSurfaceFollowsAGame) {
-  f().setOption(&Options::grosseUhren, true);
+  setOption(&Options::grosseUhren, true);
   for (int i = 0; i < 3; ++i) {
     playSomeMoves();
     key(Qt::Key_W);

@@ -112,7 +112,7 @@ class RandomInput : public ClockTest {
       if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<QLineEdit*>(w) &&
           !qobject_cast<QListWidget*>(w))
         continue;
-      const QPoint p = w->mapTo(form_.get(), w->rect().center());
+      const QPoint p = w->mapTo(form_, w->rect().center());
       if (!f().rect().contains(p)) continue;
       QWidget* seen = f().childAt(p);
       if (seen == w || w->isAncestorOf(seen)) out.push_back(w);
@@ -133,13 +133,13 @@ class RandomInput : public ClockTest {
     static const std::string typed = "abcdefghijklmnopqrstuvwxyz0123456789:-+. ";
     if (pick(rng, 3) == 0) {
       const char c = typed[std::size_t(pick(rng, int(typed.size())))];
-      QTest::keyPress(keyTarget(form_.get()), c);
-      QTest::keyRelease(keyTarget(form_.get()), c);
+      QTest::keyPress(keyTarget(form_), c);
+      QTest::keyRelease(keyTarget(form_), c);
       return std::string("type '") + c + "'";
     }
     const Qt::Key k = pickOf(rng, table);
-    QTest::keyPress(keyTarget(form_.get()), k);
-    QTest::keyRelease(keyTarget(form_.get()), k);
+    QTest::keyPress(keyTarget(form_), k);
+    QTest::keyRelease(keyTarget(form_), k);
     return "key " + QKeySequence(k).toString().toStdString();
   }
 
@@ -150,7 +150,7 @@ class RandomInput : public ClockTest {
     // that the walk also plays with what was set there.
     if (!f().KeyPreview && pick(rng, 5) == 0) {
       QWidget* close = f().Bt_Zeitvorgaben_Ende;
-      clickAt(close->mapTo(form_.get(), close->rect().center()), Qt::LeftButton);
+      clickAt(close->mapTo(form_, close->rect().center()), Qt::LeftButton);
       return "click on " + close->objectName().toStdString();
     }
     if (pick(rng, 4) == 0 || targets.empty()) {
@@ -165,7 +165,7 @@ class RandomInput : public ClockTest {
       if (list->viewport()->rect().contains(row.center()))
         p = list->viewport()->mapTo(w, row.center());
     }
-    clickAt(w->mapTo(form_.get(), p), button);
+    clickAt(w->mapTo(form_, p), button);
     return "click on " + w->objectName().toStdString();
   }
 
@@ -203,7 +203,7 @@ class RandomInput : public ClockTest {
                                                QString(300, u'1') + ":" + QString(40, u'7'),
                                                QStringLiteral("\t9\n")};
     QLineEdit* e = pickOf(rng, fields);
-    clickAt(e->mapTo(form_.get(), e->rect().center()), Qt::LeftButton);
+    clickAt(e->mapTo(form_, e->rect().center()), Qt::LeftButton);
     const QString text = pickOf(rng, texts);
     e->selectAll();
     e->insert(text);
@@ -293,7 +293,7 @@ TEST_F(RandomInput, ThousandsOfRandomStepsKeepTheGameSound) {
     if (answers.boxesThisStep > 0 || step % 8 == 0) QCoreApplication::processEvents();
     const int boxesBefore = answers.boxesThisStep;
     while (!answers.pendingReleases.isEmpty())
-      QTest::keyRelease(keyTarget(form_.get()), answers.pendingReleases.takeFirst());
+      QTest::keyRelease(keyTarget(form_), answers.pendingReleases.takeFirst());
     std::string broken = brokenInvariant();
     if (broken.empty() && step % 25 == 0) broken = surfaceUnlikeRendering();
     if (answers.boxesThisStep != boxesBefore)

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/low_time.h"
 #include "desktop/tones.h"
 #include "support/clock_fixture.h"
 
@@ -73,7 +74,7 @@ class Toene : public ClockTest {
 // goes on into negative values, on a press, on a pause, or for the side whose clock stands.
 TEST_F(Toene, LowTimeOnceAtTheMarkAndTimeUpAtZero) {
   settings({{f().Ed_Zeit_erlaubt_Ph1, "2:00"}});
-  f().setOption(&Options::toene, true);
+  setOption(&Options::toene, true);
   move();
   quietDownTo(13, s().Rest_weiss);
   EXPECT_EQ(names(second()), "KnappeZeit ");
@@ -90,6 +91,22 @@ TEST_F(Toene, LowTimeOnceAtTheMarkAndTimeUpAtZero) {
   EXPECT_EQ(names(heard_), "");
 }
 
+// Each side's mark comes from its own allowance. With an increment Black starts on the time less
+// one increment and White has one more after the first move: while Black thinks, the two
+// allowances, and so the two marks, differ.
+TEST_F(Toene, EachSidesMarkFollowsItsOwnAllowance) {
+  settings({{f().Ed_Zeit_erlaubt_Ph1, "5:00"}, {f().Ed_Inkrement_Ph_1, "60"}});
+  setOption(&Options::toene, true);
+  move();
+  move();
+  ASSERT_EQ(s().Am_Zug, 2);
+  const std::int32_t mark = lowTimeMark(s().Erlaubt_schwarz);
+  ASSERT_NE(mark, lowTimeMark(s().Erlaubt_weiss));
+  quietDownTo(mark + 1, s().Rest_schwarz);
+  EXPECT_EQ(names(second()), "KnappeZeit ");
+  EXPECT_EQ(s().Rest_schwarz, mark);
+}
+
 // With tones off (the default) nothing is asked of the desktop, and Qt Multimedia is never
 // loaded.
 TEST_F(Toene, OffByDefaultAsksForNothing) {
@@ -97,8 +114,8 @@ TEST_F(Toene, OffByDefaultAsksForNothing) {
   move();
   think(40);
   ASSERT_LT(s().Rest_weiss, 0);
-  f().setOption(&Options::toene, true);
-  f().setOption(&Options::toene, false);
+  setOption(&Options::toene, true);
+  setOption(&Options::toene, false);
   move();
   think(40);
   EXPECT_EQ(names(heard_), "");
@@ -127,7 +144,7 @@ TEST_P(ToeneAgain, OnlyAfterTheTimeRoseAboveTheMark) {
   for (const auto& [edit, text] : c.fields)
     (f().*edit)->setText(QString::fromUtf8(text));
   f().Alle_Vorgaben_einlesen();
-  f().setOption(&Options::toene, true);
+  setOption(&Options::toene, true);
   move();
   quietDownTo(13, s().Rest_weiss);
   ASSERT_EQ(names(second()), "KnappeZeit ");
@@ -200,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
 // White hears the tone again on the way down.
 TEST_F(Toene, HourglassWarnsAgainOnceTimeFlowedBack) {
   settings({{f().Ed_Sanduhr__Zeitvorgabe, "2:00"}});
-  f().setOption(&Options::toene, true);
+  setOption(&Options::toene, true);
   move();
   quietDownTo(13, s().Rest_weiss);
   EXPECT_EQ(names(second()), "KnappeZeit ");

@@ -17,7 +17,7 @@ TEST_F(WindowDestruction, WithTheSettingsPageOpenAndAnUnreadableFieldFocused) {
   field->insert("ab:30");
 
   BoxAnswers answers({});
-  form_.reset();
+  closeClock();
   QCoreApplication::processEvents();
   EXPECT_EQ(answers.seen(), 0);
   EXPECT_EQ(QApplication::focusWidget(), nullptr);

@@ -18,8 +18,11 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/clock.h"
 #include "app/startup.h"
+#include "journal/game_journal.h"
 #include "journal/journal_writer.h"
+#include "options/options_store.h"
 #include "toolkit/timer.h"
 #include "window/unit_Schach2.h"
 
@@ -51,9 +54,8 @@ int main(int argc, char* argv[]) {
   constexpr int kPressesPerBlock = 40;
   constexpr int kWarmUp = 5;  // the first presses of a block settle the caches
 
-  TForm2 form;
-  form.FormActivate();
-  form.show();
+  const std::unique_ptr<Clock> clock = openClock();
+  TForm2& form = clock->window();
   if (!QTest::qWaitForWindowActive(&form)) qFatal("the clock did not become active");
   QScreen* screen = form.screen();
   const WId window = form.winId();
@@ -64,7 +66,7 @@ int main(int argc, char* argv[]) {
   std::vector<double> cpu[2];
   for (int block = 0; block < 2 * blocks; ++block) {
     const bool journal = block % 2 == 1;
-    form.setOption(&Options::partieSichern, journal);
+    clock->options().setOption(&Options::partieSichern, journal);
     for (int i = 0; i < kPressesPerBlock; ++i) {
       QElapsedTimer t;
       const double cpu0 = threadCpuMicros();
@@ -81,7 +83,7 @@ int main(int argc, char* argv[]) {
       QMetaObject::invokeMethod(form.Timer_rot_Zugpause, "timeout");
       QApplication::processEvents();
     }
-    if (JournalWriter* w = form.Journal()) w->waitUntilWritten();
+    if (JournalWriter* w = clock->journal().writer()) w->waitUntilWritten();
   }
   for (const bool journal : {false, true})
     std::printf(

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "app/clock.h"
 #include "app/startup.h"
 #include "floor_window.h"
 #include "plain_window.h"
@@ -117,9 +118,9 @@ class Plain final : public Subject {
 };
 
 // The program's windows as main() makes them, with a game under way.
-class Clock final : public Subject {
+class ClockSubject final : public Subject {
  public:
-  QWidget* window() override { return windows_.Form2.get(); }
+  QWidget* window() override { return &f(); }
   void start() override {
     if (!QTest::qWaitForWindowActive(&f())) qFatal("the clock window did not become active");
     press();
@@ -136,7 +137,7 @@ class Clock final : public Subject {
   }
 
  private:
-  TForm2& f() { return *windows_.Form2; }
+  TForm2& f() { return windows_.clock->window(); }
   Windows windows_;
 };
 
@@ -168,7 +169,7 @@ int measure(int argc, char** argv) {
   if (subject == "clock") initApplication(app);
   std::unique_ptr<Subject> s;
   if (subject == "clock")
-    s = std::make_unique<Clock>();
+    s = std::make_unique<ClockSubject>();
   else if (subject == "plain")
     s = std::make_unique<Plain>();
   else

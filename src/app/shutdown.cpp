@@ -10,7 +10,7 @@
 
 void TForm2::FormCloseQuery(bool& CanClose) {
   CanClose = ConfirmationDialog(this, QStringLiteral("Wirklich beenden?")) == IDYES;
-  if (CanClose) journalGameOver();
+  if (CanClose) Q_EMIT ending();
 }
 
 void TForm2::Bt_EndeClick() {
@@ -22,7 +22,7 @@ void TForm2::Programmende() {
   if (MessageBox(this, QStringLiteral("Wollen Sie das Programm beenden?"),
                  QStringLiteral("Sicherheitsabfrage"), MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
-  journalGameOver();
+  Q_EMIT ending();
   QApplication::exit(0);
 }
 

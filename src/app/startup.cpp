@@ -10,11 +10,10 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "app/clock.h"
 #include "app/qt_texts.h"
-#include "options/options_file.h"
 #include "testaids/unit_test.h"
 #include "toolkit/boxes.h"
-#include "window/unit_Schach2.h"
 
 namespace {
 QIcon loadBuiltInIcon() {
@@ -114,25 +113,6 @@ void initApplication(QApplication& app, bool styleChosenByUser) {
   app.setQuitOnLastWindowClosed(true);
 }
 
-void loadOptions(TForm2& form) {
-  const Options options = readOptions();
-  form.applyOptions(options);
-  if (options.zeitvorgabeMerken) form.Zeitvorgabe_einsetzen(readTimeControl());
-  QObject::connect(qApp, &QCoreApplication::aboutToQuit, &form,
-                   [&form] { form.Zeitvorgabe_sichern(false); });
-}
-
-void openClock(TForm2& form) {
-  loadOptions(form);
-  guarded([&form] { form.FormActivate(); });
-  // With the option on, a game cut off by a crash is offered before the clock is shown.
-  guarded([&form] { form.Partie_nach_Absturz_anbieten(); });
-  form.show();
-  form.activateWindow();  // also without a window manager that would give it the focus
-}
-
-Windows::Windows() : Form2(std::make_unique<TForm2>()), Form1(std::make_unique<TForm1>()) {
-  openClock(*Form2);
-}
+Windows::Windows() : clock(openClock()), Form1(std::make_unique<TForm1>()) {}
 
 Windows::~Windows() = default;

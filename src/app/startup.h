@@ -4,8 +4,8 @@
 #include <memory>
 
 class QApplication;
+class Clock;
 class TForm1;
-class TForm2;
 
 // The application's id for the desktop: desktop entry, metadata and icon carry this name.
 inline constexpr const char* kApplicationId = "de.zugwacht.Zugwacht";
@@ -22,21 +22,11 @@ void prepareApplication();
 // style unless the user chose one (-style, QT_STYLE_OVERRIDE).
 void initApplication(QApplication& app, bool styleChosenByUser = false);
 
-// Opens the clock: its first activation (settings read, full-screen view laid out, game reset)
-// runs before it is first shown, so that it is mapped once, at its final place and size, and its
-// first frame is the clock as the game starts. The program and the window tests open it this way.
-void openClock(TForm2& form);
-
-// The player's options from the options file, and the time control of the last run where they
-// ask for it, put into the clock before its first activation reads the settings fields. The
-// time control is stored again when the program ends.
-void loadOptions(TForm2& form);
-
 // The program's two windows in their creation order: the clock, then the hidden test window.
 // The clock is shown; the test window never is.
 struct Windows {
   Windows();
   ~Windows();
-  std::unique_ptr<TForm2> Form2;
+  std::unique_ptr<Clock> clock;
   std::unique_ptr<TForm1> Form1;
 };

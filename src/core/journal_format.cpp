@@ -3,7 +3,6 @@
 
 #include <QDateTime>
 #include <optional>
-#include <string_view>
 
 #include "core/convert.h"
 #include "core/move_record.h"
@@ -15,12 +14,6 @@ constexpr char kTab = '\t';
 constexpr qsizetype kLongestLine = 1000;
 constexpr qsizetype kLongestHistoryLine = 200;
 const QString kBeginnFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
-
-constexpr bool kMoveCounts[] = {
-#define ZW_IS_COUNT(F, Kind, Setting, Idle) std::string_view(#Kind) == "Zuege",
-    ZW_SETTINGS_FIELDS(ZW_IS_COUNT)
-#undef ZW_IS_COUNT
-};
 
 const char* kindName(JournalKind k) {
   switch (k) {
@@ -148,24 +141,11 @@ bool readLine(JournalContent& c, int lineNo, const QByteArray& raw) {
 }
 }  // namespace
 
-bool isMoveCountSetting(int i) {
-  return i >= 0 && i < kSettingsFieldCount && kMoveCounts[i];
-}
-
-Zeitvorgabe zeitvorgabeOf(const Spielstand& s, bool uebertragPh2, bool uebertragPh3) {
-  Zeitvorgabe z;
-  for (int i = 0; i < kSettingsFieldCount; ++i)
-    z.werte[std::size_t(i)] = s.*kFieldSettings[i];
-  z.uebertragPh2 = uebertragPh2;
-  z.uebertragPh3 = uebertragPh3;
-  return z;
-}
-
 QByteArray journalHeader(const QString& beginn, const Zeitvorgabe& z) {
   QStringList fields{QStringLiteral("Zeitvorgabe")};
   for (int i = 0; i < kSettingsFieldCount; ++i) {
     const std::int32_t v = z.werte[std::size_t(i)];
-    fields << (isMoveCountSetting(i) ? QString::number(v) : secondsToTimeText(v));
+    fields << settingText(i, v);
   }
   fields << onOff(z.uebertragPh2) << onOff(z.uebertragPh3);
   return kHeaderStart + QByteArray::number(kJournalFormat) + '\n' +

@@ -9,6 +9,7 @@
 
 #include "core/settings_table.h"
 #include "core/spielstand.h"
+#include "core/zeitvorgabe.h"
 
 // The journal of the running game: plain text, one line a record, so that a game cut off by a
 // crash can be taken up again and a finished one can be read by its players.
@@ -24,18 +25,6 @@
 // hex digits), so that a line cut off or damaged on the disk is told from a good one.
 
 inline constexpr int kJournalFormat = 1;
-
-// The time control a game is played with: the twelve settings in the order of the settings
-// fields, and the carry-over of remaining time into phases 2 and 3.
-struct Zeitvorgabe {
-  std::array<std::int32_t, kSettingsFieldCount> werte{};
-  bool uebertragPh2 = false;
-  bool uebertragPh3 = false;
-  bool operator==(const Zeitvorgabe&) const = default;
-};
-Zeitvorgabe zeitvorgabeOf(const Spielstand& s, bool uebertragPh2, bool uebertragPh3);
-// True for the settings that are move counts, false for those that are times.
-bool isMoveCountSetting(int i);
 
 enum class JournalKind { Zug, Korrektur, Ruecknahme };
 

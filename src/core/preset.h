@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/settings_table.h"
+#include "core/zeitvorgabe.h"
 
 // A ready-made time control as the texts it writes into the settings fields, in the order of
 // their chain, and the two carry-over boxes. A complete one then has the settings read;
@@ -25,6 +26,9 @@ constexpr Preset perMove(const char* einzelzug) {
   p.texts[fieldOf(&Spielstand::Einzelzug_Zeit)] = einzelzug;
   return p;
 }
+
+// The time control of a complete preset.
+Zeitvorgabe zeitvorgabeOf(const Preset& p);
 
 // The seventeen ready-made time controls in their order on the page: the button, the label that
 // runs the same handler, and the preset. Each row gives the handler <button>Click.

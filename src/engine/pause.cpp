@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "desktop/screen_awake.h"
 #include "toolkit/colors.h"
 #include "toolkit/panel.h"
 #include "toolkit/timer.h"
@@ -18,7 +17,7 @@ void TForm2::Pause_Beginn() {
   if (S().Zugnummer <= 0) return;
   Time_gesamt->setEnabled(false);
   Timer_zug->setEnabled(false);
-  screenAwake_->setWanted(false);
+  setClocksRunning(false);
   setColor(Pn_Pause, kHeldColor);
   setColor(Pn_gelb, kHeldColor);
   S().Pause_aktiv = 1;
@@ -30,7 +29,7 @@ void TForm2::Pause_Ende() {
   const bool paused = S().Pause_aktiv != 0;
   Time_gesamt->setEnabled(true);
   Timer_zug->setEnabled(true);
-  screenAwake_->setWanted(true);
+  setClocksRunning(true);
   setColor(Pn_Pause, kRunningColor);
   setColor(Pn_gelb, kGelbDesign);
   S().Pause_aktiv = 0;

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "desktop/screen_awake.h"
 #include "toolkit/boxes.h"
 #include "toolkit/button.h"
 #include "toolkit/check_box.h"
@@ -29,7 +28,7 @@ void TForm2::Voreinstellungsparameter_zu_Spielbeginn_zeigen_und_zuweisen() {
   s.Eingabe_Text.clear();
   Time_gesamt->setEnabled(false);
   Timer_zug->setEnabled(false);
-  screenAwake_->setWanted(false);
+  setClocksRunning(false);
   setFormColor(kFormColorIdle);
   Normalzeit();
   Lb_Bron_Pause1->setVisible(false);
@@ -44,7 +43,6 @@ void TForm2::Voreinstellungsparameter_zu_Spielbeginn_zeigen_und_zuweisen() {
   s.Am_Zug = s.Spieldauer = s.Gesamt_weiss = s.Gesamt_schwarz = 0;
   s.Zugzeit_weiss = s.Zugzeit_schwarz = 0;
   s.Zugnummer = s.Zuege_weiss = s.Zuege_schwarz = 0;
-  lowTimeTold_ = {};  // a new game warns both sides afresh
   for (TLabel* l : {Lb_Zuege_weiss, Lb_Zuege_schwarz, Lb_Zuege_gross})
     l->setText(QStringLiteral("0"));
   for (TLabel* l :
@@ -65,9 +63,7 @@ void TForm2::Voreinstellungsparameter_zu_Spielbeginn_zeigen_und_zuweisen() {
   Lb_Zue_Ph1->setText(QString::number(s.Zuege_Ph1));
   Lb_Zue_Ph2->setText(QString::number(s.Zuege_Ph2));
   Lb_Zue_Ph3->setText(QString::number(s.Zuege_Ph3));
-  journalGameOver();  // the history is emptied: the game it held is over
-  ListBx->clear();
-  ListBo->clear();
+  clearHistory();
   QString text;
   Sek_Anzeige(s.Einzelzug_Zeit, text);
   Lb_ZeitproZug_Wert->setText(text);
@@ -91,6 +87,7 @@ void TForm2::Voreinstellungsparameter_zu_Spielbeginn_zeigen_und_zuweisen() {
     Sanduhr_Aktivieren();
   else
     Sanduhr_Deaktivieren();
+  Q_EMIT newGame();
 }
 
 void TForm2::Sanduhr_Aktivieren() {
@@ -139,8 +136,7 @@ void TForm2::Bt_Neues_SpielClick() {
     Grundposition();
   else
     Mittenposition();
-  ListBx->clear();
-  ListBo->clear();
+  clearHistory();
   Alle_Vorgaben_einlesen();
   Voreinstellungsparameter_zu_Spielbeginn_zeigen_und_zuweisen();
   // A pause ends with the old game, silently: the new game's clocks stand.
@@ -148,7 +144,7 @@ void TForm2::Bt_Neues_SpielClick() {
   Pause_Ende();
   Time_gesamt->setEnabled(false);
   Timer_zug->setEnabled(false);
-  screenAwake_->setWanted(false);
+  setClocksRunning(false);
   BtStart->setText(QStringLiteral("Start      [Enter] oder [Leertaste]"));
   Bt_Zeitvorgaben->setEnabled(true);
 }

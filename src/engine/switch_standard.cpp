@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/int32.h"
 #include "core/phase.h"
-#include "desktop/screen_awake.h"
 #include "toolkit/boxes.h"
 #include "toolkit/button.h"
 #include "toolkit/check_box.h"
@@ -98,7 +97,7 @@ void TForm2::startClocks() {
   Time_gesamt->setEnabled(true);
   Timer_zug->setEnabled(false);
   Timer_zug->setEnabled(true);
-  screenAwake_->setWanted(true);
+  setClocksRunning(true);
   S().Bronstein_Rest = S().Bronstein_Zeit;
   if (S().Bronstein_Rest > 0) Timer_Bronstein->setEnabled(true);
 }
@@ -122,6 +121,12 @@ void TForm2::showMoveCounters() {
   Lb_Zuege_gross->setText(QString::number(S().Zugnummer));
   Lb_Zuege_weiss->setText(QString::number(S().Zuege_weiss));
   Lb_Zuege_schwarz->setText(QString::number(S().Zuege_schwarz));
+}
+
+void TForm2::setClocksRunning(bool running) {
+  if (running == clocksRunning_) return;
+  clocksRunning_ = running;
+  Q_EMIT clocksRunningChanged(running);
 }
 
 void TForm2::Timer_rot_ZugpauseTimer() {

@@ -43,7 +43,8 @@ void TForm2::Time_gesamtTimer() {
   Farbwarnung_anzeigen();
   announceTimeUsedUp(Lb_Restzeit_weiss_klein, restWeiss, s.Rest_weiss, "Weiß");
   announceTimeUsedUp(Lb_Restzeit_schwarz_klein, restSchwarz, s.Rest_schwarz, "Schwarz");
-  if (options().toene) Toene_zum_Takt(restWeiss, restSchwarz);
+  if (s.Am_Zug == kWeiss) Q_EMIT ticked(kWeiss, restWeiss, s.Rest_weiss, s.Erlaubt_weiss);
+  if (s.Am_Zug == kSchwarz) Q_EMIT ticked(kSchwarz, restSchwarz, s.Rest_schwarz, s.Erlaubt_schwarz);
 }
 
 void TForm2::Timer_zugTimer() {

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/journal_format.h"
 #include "core/move_record.h"
 #include "toolkit/button.h"
 #include "toolkit/edit.h"
@@ -15,31 +14,43 @@ void TForm2::Gesamtstring_bauen_u_Listboxen_eintragen() {
   const QString record = buildRecord(recordOf(s));
   Sek_Anzeige(s.Spieldauer, s.Zeit_Text);
   const QString line = historyLine(s.Zugnummer, s.Am_Zug, s.Zeit_Text);
-  addToHistory(record, line);
-  journalRecord(JournalKind::Zug, record, line);
+  Q_EMIT recordAdded(addToHistory(RecordKind::Zug, record, line));
 }
 
-void TForm2::addToHistory(const QString& record, const QString& line) {
+void TForm2::Korrektur_eintragen(const QString& line) {
+  Zeiten_inString_zur_Laufzeit_Auswerten_Anzeigen();
+  showMoveCounters();
+  Farbwarnung_anzeigen();
+  Q_EMIT recordAdded(addToHistory(RecordKind::Korrektur, buildRecord(recordOf(S())), line));
+}
+
+int TForm2::addToHistory(RecordKind kind, const QString& record, const QString& line) {
+  const int index = history_.add(kind, record, line);
   Ed_Rue->setText(record);
   ListBx->add(record);
   ListBo->add(line);
-  gewaehlteZeile_ = ListBo->count() - 1;
-  if (!Pn_ZugRuecknahme->isHidden()) ListBo->setCurrentRow(gewaehlteZeile_);
+  if (!Pn_ZugRuecknahme->isHidden()) ListBo->setCurrentRow(index);
   Bt_Spiel_zuruecksetzen->setEnabled(true);
+  return index;
 }
 
-// The history line of the current record: the chosen one where it holds that record (records
-// can be alike), else the newest line that does.
-int TForm2::currentRecordIndex() const {
-  const QString current = Ed_Rue->text();
-  const int chosen = gewaehlte_Zeile();
-  if (chosen >= 0 && ListBx->line(chosen) == current) return chosen;
-  for (int i = ListBx->count() - 1; i >= 0; --i)
-    if (ListBx->line(i) == current) return i;
-  return -1;
+void TForm2::clearHistory() {
+  history_.clear();
+  ListBx->clear();
+  ListBo->clear();
 }
 
 // Makes the current record the game state; changes nothing unless every field converts.
 void TForm2::gemerkten_Spielstand_uebernehmen() {
   assignRecord(S(), parseRecord(Ed_Rue->text()));
+}
+
+void TForm2::Partie_wiederherstellen(const QList<HistoryEntry>& entries, int current) {
+  for (const HistoryEntry& e : entries)
+    addToHistory(e.kind, e.record, e.line);
+  Bt_Zeitvorgaben->setEnabled(false);  // a game is under way
+  history_.choose(current);
+  ListBo->setCurrentRow(current);
+  Ed_Rue->setText(ListBx->line(current));
+  Bt_Spiel_zuruecksetzenClick();
 }

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/int32.h"
-#include "desktop/screen_awake.h"
 #include "toolkit/boxes.h"
 #include "toolkit/button.h"
 #include "toolkit/edit.h"
@@ -31,7 +30,7 @@ void TForm2::ListBoClick() {
   for (int i = 0; i < ListBx->count(); ++i)
     if (ListBo->item(i) && ListBo->item(i)->isSelected()) {
       Ed_Rue->setText(ListBx->line(i));
-      gewaehlteZeile_ = i;
+      history_.choose(i);
     }
 }
 
@@ -41,7 +40,7 @@ bool TForm2::Zugruecknahme_gezeigt() const {
 
 // After a press the newest line; after a choice the chosen one, until the next press.
 int TForm2::gewaehlte_Zeile() const {
-  return qMin(gewaehlteZeile_, ListBo->count() - 1);
+  return history_.current();
 }
 
 void TForm2::Zeile_waehlen(Word Key) {
@@ -65,11 +64,11 @@ void TForm2::Bt_Spiel_zuruecksetzenClick() {
   S().Zugzeit_weiss = 0;
   S().Zugzeit_schwarz = 0;
   gemerkten_Spielstand_uebernehmen();
-  journalTakeBack();
+  Q_EMIT tookBack(history_.current());
   Zeiten_inString_zur_Laufzeit_Auswerten_Anzeigen();
   Time_gesamt->setEnabled(false);
   Timer_zug->setEnabled(false);
-  screenAwake_->setWanted(false);
+  setClocksRunning(false);
   S().Pause_aktiv = 0;
   const std::int32_t recordedSide = S().Am_Zug;
   const QString side =

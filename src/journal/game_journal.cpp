@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "journal/game_journal.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -8,12 +10,9 @@
 #include "core/move_record.h"
 #include "core/time_text.h"
 #include "journal/journal_writer.h"
-#include "settings/settings_fields.h"
+#include "options/options_store.h"
 #include "toolkit/boxes.h"
-#include "toolkit/button.h"
 #include "toolkit/check_box.h"
-#include "toolkit/edit.h"
-#include "toolkit/list_box.h"
 #include "window/unit_Schach2.h"
 
 namespace {
@@ -36,73 +35,95 @@ QString archiveNameOf(const QDateTime& beginn) {
   return beginn.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
 }
 
-JournalKind kindOfLine(const QString& line) {
-  return line.startsWith(QStringLiteral("Korrektur:")) ? JournalKind::Korrektur : JournalKind::Zug;
+JournalKind journalKindOf(RecordKind kind) {
+  return kind == RecordKind::Korrektur ? JournalKind::Korrektur : JournalKind::Zug;
+}
+
+RecordKind recordKindOf(JournalKind kind) {
+  return kind == JournalKind::Korrektur ? RecordKind::Korrektur : RecordKind::Zug;
+}
+
+JournalEvent eventOf(const GameHistory& history, int index) {
+  const HistoryEntry& e = history.at(index);
+  return {journalKindOf(e.kind), e.record, e.line, index};
 }
 }  // namespace
 
-void TForm2::partieSichernSwitched() {
-  if (!options().partieSichern) {
-    journalGameOver();
-    journal_.reset();
+GameJournal::GameJournal(TForm2& form, const OptionsStore& options, QObject* parent)
+    : QObject(parent), form_(form), options_(options) {
+  connect(&options, &OptionsStore::changed, this, [this](const Options& before) {
+    if (before.partieSichern != on()) switched();
+  });
+  connect(&form, &TForm2::recordAdded, this, &GameJournal::recordAdded);
+  connect(&form, &TForm2::tookBack, this, &GameJournal::tookBack);
+  connect(&form, &TForm2::newGame, this, &GameJournal::gameOver);
+  connect(&form, &TForm2::ending, this, &GameJournal::gameOver);
+}
+
+GameJournal::~GameJournal() {
+  writer_.reset();
+}
+
+bool GameJournal::on() const {
+  return options_.on(&Options::partieSichern);
+}
+
+void GameJournal::switched() {
+  if (!on()) {
+    gameOver();
+    writer_.reset();
     return;
   }
-  journal_ = std::make_unique<JournalWriter>(journalFolder(), [this](const QString& what) {
+  writer_ = std::make_unique<JournalWriter>(journalFolder(), [this](const QString& what) {
     QMetaObject::invokeMethod(
-        this, [this, what] { tellJournalFailure(what); }, Qt::QueuedConnection);
+        this, [this, what] { tellFailure(what); }, Qt::QueuedConnection);
   });
   // A game under way is saved from here on, with everything it has recorded so far.
-  if (ListBx->count() > 0) beginJournal();
+  if (form_.Verlauf().count() > 0) begin();
 }
 
 // Starts the journal of the running game with its time control and every record it has.
-void TForm2::beginJournal() {
+void GameJournal::begin() {
   const QDateTime now = QDateTime::currentDateTime();
-  journal_->begin(
-      journalHeader(now.toString(kBeginnFormat),
-                    zeitvorgabeOf(S(), Chk_Dat_Ph1->isChecked(), Chk_Dat_Ph2->isChecked())),
-      archiveNameOf(now));
+  writer_->begin(journalHeader(now.toString(kBeginnFormat), form_.Zeitvorgabe_lesen()),
+                 archiveNameOf(now));
   QByteArray lines;
-  for (int i = 0; i < ListBx->count(); ++i) {
-    const QString line = ListBo->line(i);
-    lines += journalLine({kindOfLine(line), ListBx->line(i), line, i});
-  }
-  journal_->append(lines);
-  journalRunning_ = true;
+  for (int i = 0; i < form_.Verlauf().count(); ++i)
+    lines += journalLine(eventOf(form_.Verlauf(), i));
+  writer_->append(lines);
+  running_ = true;
 }
 
-void TForm2::journalRecord(JournalKind kind, const QString& record, const QString& line) {
-  if (!options().partieSichern) return;
-  if (!journalRunning_) return beginJournal();  // the first record of a game starts its journal
-  journal_->append(journalLine({kind, record, line, ListBx->count() - 1}));
+void GameJournal::recordAdded(int index) {
+  if (!on()) return;
+  if (!running_) return begin();  // the first record of a game starts its journal
+  writer_->append(journalLine(eventOf(form_.Verlauf(), index)));
 }
 
-void TForm2::journalTakeBack() {
-  if (!options().partieSichern) return;
-  const int index = currentRecordIndex();
-  if (index < 0) return;
-  if (!journalRunning_) beginJournal();
-  journal_->append(journalLine({JournalKind::Ruecknahme, {}, {}, index}));
+void GameJournal::tookBack(int index) {
+  if (!on() || index < 0) return;
+  if (!running_) begin();
+  writer_->append(journalLine({JournalKind::Ruecknahme, {}, {}, index}));
 }
 
 // A game that ends normally goes to the folder of finished games.
-void TForm2::journalGameOver() {
-  if (!journalRunning_) return;
-  journal_->finish();
-  journalRunning_ = false;
+void GameJournal::gameOver() {
+  if (!running_) return;
+  writer_->finish();
+  running_ = false;
 }
 
-void TForm2::tellJournalFailure(const QString& what) {
-  if (journalFailureTold_) return;
-  journalFailureTold_ = true;
+void GameJournal::tellFailure(const QString& what) {
+  if (failureTold_) return;
+  failureTold_ = true;
   ShowMessage(QStringLiteral("Die laufende Partie wird nicht gesichert:\n") + what +
               QStringLiteral("\n\nDas Spiel läuft ohne Sicherung weiter."));
 }
 
-// At start, with the option on: a journal left behind belongs to a game that was cut off. What
-// of it reads cleanly is offered; a damaged journal is kept beside the finished games.
-void TForm2::Partie_nach_Absturz_anbieten() {
-  if (!options().partieSichern) return;
+// What of a journal left behind reads cleanly is offered; a damaged journal is kept beside the
+// finished games.
+void GameJournal::offerCutOffGame() {
+  if (!on()) return;
   const QString path = runningJournal();
   QFile file(path);
   if (!file.exists()) return;
@@ -145,56 +166,39 @@ void TForm2::Partie_nach_Absturz_anbieten() {
   for (const JournalEvent& e : content.events)
     if (e.kind != JournalKind::Ruecknahme) records << e.record;
   const MoveRecord stand = parseRecord(records[content.currentRecord()]);
-  QString weiss;
-  QString schwarz;
-  Sek_Anzeige(stand.Rest_weiss, weiss);
-  Sek_Anzeige(stand.Rest_schwarz, schwarz);
   const QString question =
       QStringLiteral(
           "Die letzte Partie wurde unterbrochen (Zug %1, Weiß %2, Schwarz %3). Fortsetzen?")
           .arg(stand.Zugnummer)
-          .arg(weiss, schwarz);
+          .arg(secondsToTimeText(stand.Rest_weiss), secondsToTimeText(stand.Rest_schwarz));
   // Before the window is shown the question stands on its own on the screen.
-  if (MessageBox(isVisible() ? this : nullptr, question, QStringLiteral("Sicherheitsabfrage"),
-                 MB_YESNO | MB_ICONQUESTION) != IDYES) {
+  if (MessageBox(form_.isVisible() ? &form_ : nullptr, question,
+                 QStringLiteral("Sicherheitsabfrage"), MB_YESNO | MB_ICONQUESTION) != IDYES) {
     if (!kept) moveIntoFolder(path, finishedGames(), archiveName);
     return;
   }
-  restoreGame(content, !content.damaged(), archiveName);
+  restore(content, !content.damaged(), archiveName);
 }
 
-// The game of a journal, as a take-back to its current record makes it: its time control in the
-// settings, its history, and the clock standing still until the next press of start.
-void TForm2::restoreGame(const JournalContent& content, bool resumeFile,
-                         const QString& archiveName) {
-  const Zeitvorgabe& z = content.zeitvorgabe;
-  for (int i = 0; i < kSettingsFieldCount; ++i) {
-    const std::int32_t v = z.werte[std::size_t(i)];
-    (this->*kSettingsFields[std::size_t(i)].edit)
-        ->setText(isMoveCountSetting(i) ? QString::number(v) : secondsToTimeText(v));
-  }
-  Chk_Dat_Ph1->setChecked(z.uebertragPh2);
-  Chk_Dat_Ph2->setChecked(z.uebertragPh3);
-  Alle_Vorgaben_einlesen();
-  for (const JournalEvent& e : content.events)
-    if (e.kind != JournalKind::Ruecknahme) addToHistory(e.record, e.line);
-  Bt_Zeitvorgaben->setEnabled(false);  // a game is under way
-
-  // The journal goes on where it was; a damaged one, kept aside, is written anew from its
-  // clean lines.
+// The game of a journal, as a take-back to its current record makes it. The journal goes on where
+// it was; a damaged one, kept aside, is written anew from its clean lines. The time control is
+// read first: reading the settings prepares a new game.
+void GameJournal::restore(const JournalContent& content, bool resumeFile,
+                          const QString& archiveName) {
+  form_.Zeitvorgabe_setzen(content.zeitvorgabe);
   if (resumeFile) {
-    journal_->resume(archiveName);
+    writer_->resume(archiveName);
   } else {
-    journal_->begin(journalHeader(content.beginn, z), archiveName);
+    writer_->begin(journalHeader(content.beginn, content.zeitvorgabe), archiveName);
     QByteArray lines;
     for (const JournalEvent& e : content.events)
       lines += journalLine(e);
-    journal_->append(lines);
+    writer_->append(lines);
   }
-  journalRunning_ = true;
+  running_ = true;
 
-  const int current = content.currentRecord();
-  ListBo->setCurrentRow(current);
-  Ed_Rue->setText(ListBx->line(current));
-  Bt_Spiel_zuruecksetzenClick();
+  QList<HistoryEntry> entries;
+  for (const JournalEvent& e : content.events)
+    if (e.kind != JournalKind::Ruecknahme) entries.append({recordKindOf(e.kind), e.record, e.line});
+  form_.Partie_wiederherstellen(entries, content.currentRecord());
 }

@@ -144,7 +144,8 @@ void JournalWriter::writeAndSync(const QByteArray& bytes) {
     }
     done += n;
   }
-  if (::fdatasync(fd_) != 0) fail(systemError());
+  if (::fdatasync(fd_) != 0) return fail(systemError());
+  ++durableWrites_;
 }
 
 void JournalWriter::doFinish() {

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -33,6 +34,8 @@ class JournalWriter final {
   void finish();
   // Returns when everything handed over so far is written.
   void waitUntilWritten();
+  // How many writes reached the disk (fdatasync): what a crash cannot take back.
+  int durableWrites() const { return durableWrites_.load(); }
 
   static QString runningName() { return QStringLiteral("laufende-partie.txt"); }
   static QString finishedFolder() { return QStringLiteral("partien"); }
@@ -58,6 +61,7 @@ class JournalWriter final {
   int fd_ = -1;
   QString archiveName_;
   bool failureTold_ = false;
+  std::atomic<int> durableWrites_ = 0;
 
   std::mutex mutex_;
   std::condition_variable wake_;

@@ -3,7 +3,6 @@
 
 #include "settings/settings_fields.h"
 #include "toolkit/button.h"
-#include "toolkit/check_box.h"
 #include "toolkit/edit.h"
 #include "toolkit/label.h"
 #include "window/unit_Schach2.h"
@@ -16,13 +15,11 @@
 ZW_PRESETS(ZW_PRESET_HANDLER)
 #undef ZW_PRESET_HANDLER
 
+// A complete control is written and read as a whole; a per-move one writes only its field.
 void TForm2::applyPreset(const Preset& p) {
+  if (p.complete) return Zeitvorgabe_setzen(zeitvorgabeOf(p));
   for (std::size_t i = 0; i < kSettingsFields.size(); ++i)
     if (p.texts[i]) (this->*kSettingsFields[i].edit)->setText(QString::fromUtf8(p.texts[i]));
-  if (!p.complete) return;
-  Chk_Dat_Ph1->setChecked(p.carry1);
-  Chk_Dat_Ph2->setChecked(p.carry2);
-  Alle_Vorgaben_einlesen();
 }
 
 // Each preset's button and its label run the same handler.

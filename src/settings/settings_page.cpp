@@ -36,7 +36,7 @@ void TForm2::Bt_Zeitvorgaben_EndeClick() {
     Mittenposition();
   BtStart->setFocus(Qt::OtherFocusReason);
   KeyPreview = true;
-  Zeitvorgabe_sichern();
+  Q_EMIT settingsApplied();
 }
 
 void TForm2::Bt_Zeitvorgaben_EndeEnter() {

@@ -7,8 +7,6 @@
 #include <QPainter>
 #include <QWindow>
 
-#include "desktop/screen_awake.h"
-#include "journal/journal_writer.h"
 #include "toolkit/boxes.h"
 #include "toolkit/button.h"
 #include "toolkit/check_box.h"
@@ -35,7 +33,6 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), Spielstand_(std::make_unique<
   for (const TimerRow& row : kForm2Timers)
     buildTimer(this, row);
   bindComponents(byName);
-  screenAwake_ = new ScreenAwake(this);
   ListBx->setVisible(false);  // lies below the take-back panel's edge: never seen
   // The record field lies below that edge too. Without echo, writing the record on every
   // press leaves out laying out a text nobody sees; its text stays the record.
@@ -50,7 +47,6 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), Spielstand_(std::make_unique<
 // The handlers and the filters work on the game state, which goes before Qt deletes the
 // children: everything that could still reach it is cut off here, in one place.
 TForm2::~TForm2() {
-  journal_.reset();  // writes what the game handed over; its thread posts nothing afterwards
   qApp->removeEventFilter(this);
   disconnect(qApp, nullptr, this, nullptr);
   detachHandlers(this);
@@ -78,9 +74,7 @@ void TForm2::bindHandlers() {
   Bt_Screen->OnClick = [this] { Bt_ScreenClick(); };
   Bt_wechsel->OnClick = [this] { Bt_wechselClick(); };
   Bt_Neues_Spiel->OnClick = [this] { Bt_Neues_SpielClick(); };
-  BtStart->OnClick = [this] {
-    if (!sideKeysBind()) BtStartClick();
-  };
+  BtStart->OnClick = [this] { BtStartClick(); };
   Bt_Pause->OnClick = [this] { Bt_PauseClick(); };
   Time_gesamt->OnTimer = [this] { Time_gesamtTimer(); };
   Timer_zug->OnTimer = [this] { Timer_zugTimer(); };
@@ -142,9 +136,7 @@ bool TForm2::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() == QEvent::KeyPress) {
     const auto* keyEvent = static_cast<QKeyEvent*>(e);
     Word key = vkFromEvent(keyEvent);
-    guarded([&] {
-      if (!sideKeyDown(keyEvent)) FormKeyDown(key);
-    });
+    guarded([&] { FormKeyDown(key); });
   }
   return true;
 }
@@ -160,9 +152,7 @@ void TForm2::closeEvent(QCloseEvent* e) {
 
 void TForm2::mousePressEvent(QMouseEvent* e) {
   e->accept();
-  guarded([&] {
-    if (!sideHalfDown(e->button(), e->position().x())) FormMouseDown(e->button());
-  });
+  guarded([&] { FormMouseDown(e->button()); });
 }
 
 void TForm2::paintEvent(QPaintEvent*) {

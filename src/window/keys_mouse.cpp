@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QKeyEvent>
-#include <optional>
+#include <utility>
 
 #include "toolkit/boxes.h"
 #include "toolkit/button.h"
@@ -9,21 +8,8 @@
 #include "window/announcements.h"
 #include "window/unit_Schach2.h"
 
-namespace {
-// The X keysyms of the side keys; Qt reports them as the native virtual key on X11 and Wayland.
-constexpr quint32 kShift_L = 0xffe1;
-constexpr quint32 kShift_R = 0xffe2;
-constexpr quint32 kControl_L = 0xffe3;
-constexpr quint32 kControl_R = 0xffe4;
-
-std::optional<TForm2::Seite> sideOfKeysym(quint32 keysym) {
-  if (keysym == kShift_L || keysym == kControl_L) return TForm2::Seite::links;
-  if (keysym == kShift_R || keysym == kControl_R) return TForm2::Seite::rechts;
-  return std::nullopt;
-}
-}  // namespace
-
-// The key table, tested in its order; every key is consumed, also those without an action.
+// The key table, tested in its order; every key is consumed, also those without an action. A key
+// the table leaves free may run an option's action.
 void TForm2::FormKeyDown(Word& Key) {
   switch (Key) {
     case 'P':
@@ -43,12 +29,6 @@ void TForm2::FormKeyDown(Word& Key) {
       break;
     case 'R':
       Bt_Zugruecknahme->Click();
-      break;
-    case 'K':
-      Korrektur_in_der_Pause();
-      break;
-    case 'O':
-      Optionen_zeigen();
       break;
     case VK_F1:
       Normalzeit();
@@ -96,6 +76,7 @@ void TForm2::FormKeyDown(Word& Key) {
       if (Zugruecknahme_gezeigt()) Bt_Info_Ende1->Click();
       break;
     default:
+      if (const auto action = keyActions_.constFind(Key); action != keyActions_.cend()) (*action)();
       break;
   }
   Key = 0;
@@ -137,55 +118,19 @@ void TForm2::Ansage() {
            wer + QStringLiteral(". Weiß ") + weiss + QStringLiteral(", Schwarz ") + schwarz);
 }
 
-// With one key per side, left Shift and Ctrl belong to the player whose clocks stand on the left,
-// right Shift and Ctrl to the other. True when the key was taken as a side's key.
-bool TForm2::sideKeyDown(const QKeyEvent* e) {
-  const std::optional<Seite> side = sideOfKeysym(e->nativeVirtualKey());
-  if (!options_.seitentasten || !side) return false;
-  Seitentaste(*side);
-  return true;
-}
-
-// With one key per side, the window's left and right halves are the two sides' keys.
-bool TForm2::sideHalfDown(Qt::MouseButton button, qreal x) {
-  if (!options_.seitentasten || (button != Qt::LeftButton && button != Qt::RightButton))
-    return false;
-  Seitentaste(x < width() / 2.0 ? Seite::links : Seite::rechts);
-  return true;
-}
-
-// While a clock runs only the side whose clock runs ends its move. When none runs (the first
-// press of a game, a pause, after a take-back) a side's key is the start button's press.
-void TForm2::Seitentaste(Seite seite) {
-  if (clockRuns() && seite != sideOf(S().Am_Zug)) return;
-  BtStartClick();
+void TForm2::setKeyAction(Word key, std::function<void()> action) {
+  if (action)
+    keyActions_.insert(key, std::move(action));
+  else
+    keyActions_.remove(key);
 }
 
 bool TForm2::clockRuns() const {
   return S().Am_Zug != 0 && Time_gesamt->Enabled();
 }
 
-// Space, Enter, the mouse on the start button: none ends a move while the side keys bind.
-bool TForm2::sideKeysBind() const {
-  return options_.seitentasten && clockRuns();
-}
-
-TForm2::Seite TForm2::sideOf(std::int32_t player) const {
-  return (player == kWeiss) == (S().Weiss_links == 1) ? Seite::links : Seite::rechts;
-}
-
-// The start button's caption while PLAYER is to move: the key that ends the move.
-QString TForm2::startCaption(std::int32_t player) const {
-  const QString who = player == kWeiss ? QStringLiteral("am Zug ist Weiß    -> ")
-                                       : QStringLiteral("am Zug ist Schwarz -> ");
-  if (!options_.seitentasten) return who + QStringLiteral("weiter mit [Enter][Leertaste]");
-  return who + (sideOf(player) == Seite::links ? QStringLiteral("[Umschalt][Strg] links")
-                                               : QStringLiteral("[Umschalt][Strg] rechts"));
-}
-
-// A caption that named the key of the side to move names it again after a change of sides or
-// of the option; other captions (the start, a take-back) stay.
-void TForm2::renameStartCaption(const QString& before) {
-  if (S().Am_Zug != kWeiss && S().Am_Zug != kSchwarz) return;
-  if (BtStart->text() == before) BtStart->setText(startCaption(S().Am_Zug));
+// The start button's caption while PLAYER is to move.
+QString TForm2::startCaption(std::int32_t player) {
+  return player == kWeiss ? QStringLiteral("am Zug ist Weiß    -> weiter mit [Enter][Leertaste]")
+                          : QStringLiteral("am Zug ist Schwarz -> weiter mit [Enter][Leertaste]");
 }

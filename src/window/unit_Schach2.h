@@ -5,27 +5,19 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
-#include <optional>
-#include <vector>
 
-#include "core/low_time.h"
+#include <functional>
+
+#include "core/game_history.h"
 #include "core/preset.h"
 #include "core/settings_table.h"
 #include "core/spielstand.h"
-#include "options/options.h"
-#include "options/options_file.h"
+#include "core/zeitvorgabe.h"
 #include "toolkit/colors.h"
 #include "toolkit/keys.h"
-#include "window/big_clocks.h"
 #include "window/form2_components.h"
 
-class JournalWriter;
-class QKeyEvent;
-class QLineEdit;
 class QWindow;
-class ScreenAwake;
-struct JournalContent;
-enum class JournalKind;
 // The controls are reached through pointers; each file includes the headers of what it uses.
 class TButton;
 class TCheckBox;
@@ -37,8 +29,9 @@ class TMemo;
 class TPanel;
 class TTimer;
 
-// The main window: the whole clock. Every routine of the clock is a method of this class; the
-// bodies live in the folders of their modules.
+// The main window: the clock. Every routine of the clock is a method of this class; the bodies
+// live in the folders of their modules. What the options add observes the game through the
+// signals below; the window knows none of them.
 class TForm2 final : public QWidget {
   Q_OBJECT
 
@@ -88,21 +81,17 @@ class TForm2 final : public QWidget {
   // The full-screen view's layout inside a window of the given size.
   void layOutFullScreen(QSize window);
 
-  // --- big clocks, an option, off by default (window/big_clocks.cpp) ---
-  // On: the full-screen view shows the side clocks as large as the room beside the clock face
-  // allows. Off: the design sizes, exactly. Follows the option's switch.
-  void grosseUhrenSwitched();
-  // Fits the side clocks to a full-screen window of this size; nothing while the option is off.
-  void Grosse_Uhren_einpassen(QSize Fenster);
-
   // --- keyboard and mouse (window/keys_mouse.cpp) ---
   void FormKeyDown(Word& Key);
   void FormMouseDown(Qt::MouseButton Button);
   void Info_umschalten();
   void Ansage();
-  // One key per side: a press of the left or the right side's key or half of the window.
-  enum class Seite { links, rechts };
-  void Seitentaste(Seite seite);
+  // A key the key table leaves free runs ACTION (an option's key); an empty one frees it again.
+  void setKeyAction(Word key, std::function<void()> action);
+  // A game's clock runs: started, and neither paused nor stopped by a take-back.
+  bool clockRuns() const;
+  // The start button's caption while PLAYER is to move.
+  static QString startCaption(std::int32_t player);
 
   // --- reset, activation, new game (engine/reset.cpp) ---
   void Voreinstellungsparameter_zu_Spielbeginn_zeigen_und_zuweisen();
@@ -124,10 +113,6 @@ class TForm2 final : public QWidget {
   void Zeiten_inString_zur_Laufzeit_Auswerten_Anzeigen();
   void Farbwarnung_anzeigen();
   void Kleine_rote_Einzelzugwarnung();
-
-  // --- tones at low time and at the flag (engine/tones.cpp) ---
-  // Off by default; switched on, a tick may sound a tone and Qt Multimedia is loaded.
-  void toeneSwitched();
 
   // --- pause (engine/pause.cpp) ---
   void Bt_PauseClick();
@@ -169,27 +154,27 @@ class TForm2 final : public QWidget {
   void Chk_Dat_Ph1KeyDown(Word& Key);
   void Chk_Dat_Ph2KeyDown(Word& Key);
 
-  // --- options (options/form2_options.cpp) ---
-  // Takes the options into effect at once; writes nothing. Each feature reads its option from
-  // options() and is told when its option was switched.
-  void applyOptions(const Options& o);
-  // Switches one option as the dialog's OK does; writes nothing.
-  void setOption(bool Options::*option, bool on);
-  const Options& options() const {
-    return options_;
-  }
-  // The key O: the options dialog, only while no clock runs.
-  void Optionen_zeigen();
-  // The time control of the settings fields, stored while the option asks for it. A failure is
-  // told once in a notice, or at the program's end (NOTICE false) on standard error only.
-  void Zeitvorgabe_sichern(bool notice = true);
-  // Puts stored texts into the settings fields as if typed; a refused one keeps the field's
-  // text. Before the first activation, so that the first reading takes them.
-  void Zeitvorgabe_einsetzen(const TimeControlTexts& texts);
+  // --- the time control of the settings fields (settings/zeitvorgabe.cpp) ---
+  // The control the fields hold; a field that holds no value of its setting counts with the
+  // setting as last read.
+  Zeitvorgabe Zeitvorgabe_lesen() const;
+  // Writes a control into the fields and the carry-over boxes and reads the settings, as if it
+  // had been typed.
+  void Zeitvorgabe_setzen(const Zeitvorgabe& z);
 
   // --- move records (history/history.cpp) ---
   void Gesamtstring_bauen_u_Listboxen_eintragen();
   void gemerkten_Spielstand_uebernehmen();
+  // The game's history: every record with its line and kind, and the current one.
+  const GameHistory& Verlauf() const {
+    return history_;
+  }
+  // The game state was corrected in a pause: shown, and recorded as a record of its own with
+  // LINE in the take-back list.
+  void Korrektur_eintragen(const QString& line);
+  // A saved game taken up again, once its time control is in the settings: its history, and
+  // the clock as a take-back to its record CURRENT leaves it, standing until the next press.
+  void Partie_wiederherstellen(const QList<HistoryEntry>& entries, int current);
 
   // --- ready-made time controls (settings/presets.cpp) ---
 #define ZW_PRESET_HANDLER(Button, ...) void Button##Click();
@@ -208,23 +193,6 @@ class TForm2 final : public QWidget {
   // The history line the panel opens on: the line of the current record.
   int gewaehlte_Zeile() const;
 
-  // --- options for tournament games, off by default ---
-  // With options().korrektur, K in a pause opens the arbiter's correction
-  // (history/correction.cpp). With options().partieSichern, the running game is journaled to the
-  // disk and offered again after a crash (journal/game_journal.cpp); this follows its switch.
-  void partieSichernSwitched();
-
-  // --- arbiter's correction (history/correction.cpp) ---
-  void Korrektur_in_der_Pause();
-
-  // --- journal of the running game (journal/game_journal.cpp) ---
-  // At start: a journal left behind by a game that was cut off is offered to be taken up.
-  void Partie_nach_Absturz_anbieten();
-  // The writer of the journal while the option is on, else null.
-  JournalWriter* Journal() const {
-    return journal_.get();
-  }
-
   // --- test speeds and automatic moves (testaids/test_speeds.cpp) ---
   void Normalzeit();
   void Schnell_();
@@ -232,6 +200,28 @@ class TForm2 final : public QWidget {
   void Zugfolge__schnell();
   void Zugfolge___schnell_aus();
   void Timer_ZugfolgeTimer();
+
+ Q_SIGNALS:
+  // A press of start added the history's record at INDEX (also a press that only ended a pause),
+  // or a correction did.
+  void recordAdded(int index);
+  // A take-back made the history's record at INDEX the game state again.
+  void tookBack(int index);
+  // The clock was brought to the start of a game; the history is empty, the game it held over.
+  void newGame();
+  // One second of game time for SIDE, the side to move: its remaining time went from BEFORE to
+  // AFTER, with ALLOWANCE granted for its phase so far.
+  void ticked(std::int32_t side, std::int32_t before, std::int32_t after, std::int32_t allowance);
+  // The game's clocks started or stopped.
+  void clocksRunningChanged(bool running);
+  // The full-screen view placed the side clocks beside the clock face in a window of SIZE.
+  void sideClocksPlaced(QSize size);
+  // The settings page closed with its settings read.
+  void settingsApplied();
+  // The sides were swapped.
+  void sidesSwapped();
+  // The player confirmed the program's end.
+  void ending();
 
  protected:
   bool event(QEvent* e) override;
@@ -249,21 +239,6 @@ class TForm2 final : public QWidget {
   void followWindowSize();
   bool isOwnKeyEvent(QObject* watched, QEvent* e) const;
 
-  // One key per side (window/keys_mouse.cpp).
-  bool sideKeyDown(const QKeyEvent* e);
-  bool sideHalfDown(Qt::MouseButton button, qreal x);
-  bool clockRuns() const;
-  bool sideKeysBind() const;
-  Seite sideOf(std::int32_t player) const;
-  QString startCaption(std::int32_t player) const;
-  void renameStartCaption(const QString& before);
-
-  // The options file (options/form2_options.cpp).
-  bool optionsMayChange() const;
-  void tellOptionsFileFailure();
-  bool takeStoredText(int i, const QString& text);
-  TimeControlTexts timeControlTexts() const;
-
   void bindPresetHandlers();
   void applyPreset(const Preset& p);
 
@@ -274,7 +249,8 @@ class TForm2 final : public QWidget {
   void startClocks();
   void showSideToMove(std::int32_t side);
   void showMoveCounters();
-  void Toene_zum_Takt(std::int32_t restWeissVorher, std::int32_t restSchwarzVorher);
+  // Tells whether the game's clocks run, where that changed.
+  void setClocksRunning(bool running);
 
   // Shared bodies of the settings fields' handlers, by place in the arrow-key chain.
   int fieldIndex(const TEdit* edit) const;
@@ -286,36 +262,17 @@ class TForm2 final : public QWidget {
   void evaluateTimeField(TEdit* TForm2::*edit);
   void readSettingsField(int i);
 
-  std::vector<ScaledPanel>& grosseUhrenPanels();
-  void grosseUhrenNachfuehren();
-  // The history gets a record and its line, which become the current ones.
-  void addToHistory(const QString& record, const QString& line);
-  int currentRecordIndex() const;
-
-  // The correction's fields read as the settings fields are; nothing where a text is refused.
-  std::optional<std::int32_t> korrekturZeit(QLineEdit* edit);
-  std::optional<std::int32_t> korrekturZug(QLineEdit* edit);
-  void addTwoMinutes(QLineEdit* edit);
-  bool applyKorrektur(QLineEdit* weiss, QLineEdit* schwarz, QLineEdit* zug);
-
-  void journalRecord(JournalKind kind, const QString& record, const QString& line);
-  void journalTakeBack();
-  void beginJournal();
-  void journalGameOver();
-  void tellJournalFailure(const QString& what);
-  void restoreGame(const JournalContent& content, bool resumeFile, const QString& archiveName);
+  // The side clocks were placed; told where the full-screen view shows them.
+  void sideClocksMoved();
+  // The history gets a record and its line, which become the current ones. Returns its index.
+  int addToHistory(RecordKind kind, const QString& record, const QString& line);
+  // The history and its lists emptied.
+  void clearHistory();
 
   std::unique_ptr<Spielstand> Spielstand_;
-  Options options_;
-  bool optionsFileFailureTold_ = false;
-  std::vector<ScaledPanel> grosseUhrenPanels_;  // read from the design when first used
-  LowTimeTold lowTimeTold_;
-  int gewaehlteZeile_ = -1;  // the history line of the current record (gewaehlte_Zeile)
-  int announcedPhase_ = 1;   // the game phase screen readers were last told of; a game starts in 1
+  GameHistory history_;
+  QHash<Word, std::function<void()>> keyActions_;
+  int announcedPhase_ = 1;  // the game phase screen readers were last told of; a game starts in 1
+  bool clocksRunning_ = false;
   QPointer<QWindow> lastOtherFocusWindow_;
-  ScreenAwake* screenAwake_ = nullptr;  // told when the game's clocks start and stop
-
-  bool journalRunning_ = false;      // the running game has its journal on the disk
-  bool journalFailureTold_ = false;  // the player hears once that the game is not saved
-  std::unique_ptr<JournalWriter> journal_;
 };

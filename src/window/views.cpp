@@ -70,7 +70,12 @@ void TForm2::layOutFullScreen(QSize window) {
   for (QWidget* side :
        {Pn_WeissBig_oben, Pn_WeissBig_unten, Pn_SchwarzBig_oben, Pn_SchwarzBig_unten})
     unpark(side, side->pos());
-  Grosse_Uhren_einpassen(window);
+  Q_EMIT sideClocksPlaced(window);
+}
+
+// The side routines placed the pairs by their size beside the clock face.
+void TForm2::sideClocksMoved() {
+  if (S().Kleinansicht == 0 && !Pn_Haupt->isHidden()) Q_EMIT sideClocksPlaced(size());
 }
 
 // The full-screen view follows the size the window system gives the window: on a change of size,
@@ -85,12 +90,11 @@ void TForm2::resizeEvent(QResizeEvent* e) {
 }
 
 void TForm2::Wechsel() {
-  const QString caption = startCaption(S().Am_Zug);
   if (S().Weiss_links == 1)
     Weiss_re();
   else
     Weiss_li();
-  renameStartCaption(caption);  // with one key per side, the side to move's key has moved
+  Q_EMIT sidesSwapped();
 }
 
 void TForm2::Bt_wechselClick() {
@@ -108,7 +112,7 @@ void TForm2::Weiss_li() {
   setTop(Pn_WeissBig_unten, h->y() + Pn_WeissBig_oben->height());
   setTop(Pn_SchwarzBig_unten, h->y() + Pn_SchwarzBig_oben->height());
   S().Weiss_links = 1;
-  grosseUhrenNachfuehren();
+  sideClocksMoved();
 }
 
 // The small panels are deliberately not mirror images: White's stands at 181 on the right.
@@ -123,5 +127,5 @@ void TForm2::Weiss_re() {
   setTop(Pn_WeissBig_unten, h->y() + Pn_WeissBig_oben->height());
   setTop(Pn_SchwarzBig_unten, h->y() + Pn_SchwarzBig_oben->height());
   S().Weiss_links = 0;
-  grosseUhrenNachfuehren();
+  sideClocksMoved();
 }

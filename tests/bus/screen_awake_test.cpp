@@ -152,7 +152,7 @@ class ScreenAwakeBus : public ClockTest {
     ClockTest::SetUp();
   }
   void offer(const QString& service) { standIns_.offer(service); }
-  ScreenAwake& screenAwake() { return *f().findChild<ScreenAwake*>(); }
+  ScreenAwake& screenAwake() { return clock_->screenAwake(); }
 
   // Everything the clock has sent so far has reached the stand-ins: it has sent what it will
   // (or waits for an answer held back), and a call after it on the same connection came back.
@@ -215,7 +215,7 @@ TEST_F(ScreenAwakeBus, HeldWhileTheClockRunsAndReleasedWheneverItStops) {
 
   key(Qt::Key_Space);
   ASSERT_TRUE(inhibitedBySaver());
-  form_.reset();  // the program ends
+  closeClock();  // the program ends
   EXPECT_TRUE(QTest::qWaitFor([&] { return screenSaver_.held.isEmpty(); }));
   EXPECT_EQ(screenSaver_.releases, screenSaver_.inhibits);
 }
@@ -240,7 +240,7 @@ TEST_F(ScreenAwakeBus, AnEndBeforeTheAnswerGivesTheInhibitionBack) {
   screenSaver_.holdReplies = true;
   key(Qt::Key_Space);
   ASSERT_TRUE(QTest::qWaitFor([&] { return screenSaver_.heldReplies.size() == 1; }));
-  form_.reset();
+  closeClock();
   screenSaver_.answer();
   EXPECT_TRUE(QTest::qWaitFor([&] { return screenSaver_.held.isEmpty(); }));
   EXPECT_EQ(screenSaver_.releases, 1);
@@ -252,7 +252,7 @@ TEST_F(ScreenAwakeBus, TheEndGivesTheInhibitionBack) {
   key(Qt::Key_Space);
   ASSERT_TRUE(
       QTest::qWaitFor([&] { return screenAwake().state() == ScreenAwake::State::Inhibited; }));
-  form_.reset();
+  closeClock();
   EXPECT_TRUE(QTest::qWaitFor([&] { return screenSaver_.held.isEmpty(); }));
   EXPECT_EQ(screenSaver_.releases, 1);
 }
@@ -272,7 +272,7 @@ TEST_F(ScreenAwakeBus, ThePortalWhereTheScreenSaverIsMissing) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return portal_.held.size() == 1; }));
   settle();
   EXPECT_EQ(screenSaver_.inhibits, 0) << "the choice of the portal stands";
-  form_.reset();
+  closeClock();
   EXPECT_TRUE(QTest::qWaitFor([&] { return portal_.held.isEmpty(); }));
 }
 
@@ -325,7 +325,7 @@ class ScreenAwakeStoppedBus : public ClockTest {
     QCoreApplication::processEvents();
     return timer.elapsed();
   }
-  ScreenAwake::State state() { return f().findChild<ScreenAwake*>()->state(); }
+  ScreenAwake::State state() { return clock_->screenAwake().state(); }
 
   QProcess daemon_;
   std::unique_ptr<StandIns> standIns_;
@@ -391,8 +391,8 @@ TEST_F(ScreenAwakeNoBus, TheClockRunsAsAlways) {
   key(Qt::Key_P);
   QCoreApplication::processEvents();
   EXPECT_FALSE(f().Time_gesamt->isActive());
-  EXPECT_TRUE(QTest::qWaitFor(
-      [&] { return f().findChild<ScreenAwake*>()->state() == ScreenAwake::State::Failed; }));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return clock_->screenAwake().state() == ScreenAwake::State::Failed; }));
 }
 
 }  // namespace

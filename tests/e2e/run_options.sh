@@ -106,7 +106,7 @@ kill -KILL "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 app_pid=""
 for line in GrosseUhren=false Seitentasten=true Toene=false ZeitvorgabeMerken=true \
-  Ed_Zeit_erlaubt_Ph1=30:00; do
+  Zeit_Ph1=30:00; do
   grep -qx "$line" "$OPTIONS_FILE" || fail "$OPTIONS_FILE lacks the line $line: $(cat "$OPTIONS_FILE")"
 done
 

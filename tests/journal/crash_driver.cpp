@@ -19,9 +19,11 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "app/clock.h"
 #include "app/startup.h"
 #include "core/journal_format.h"
 #include "core/move_record.h"
+#include "options/options_file.h"
 #include "toolkit/check_box.h"
 #include "toolkit/edit.h"
 #include "toolkit/list_box.h"
@@ -83,10 +85,12 @@ int main(int argc, char* argv[]) {
   initApplication(app);
   QTimer boxes;
   answerBoxes(boxes);
-  TForm2 form;
-  form.setOption(&Options::partieSichern, true);
-  form.FormActivate();
-  form.Partie_nach_Absturz_anbieten();
+  // The option on in the options file, as a player leaves it; the clock opens as the program's.
+  Options options;
+  options.partieSichern = true;
+  if (!writeOptions(options, {})) qFatal("the options file cannot be written");
+  const std::unique_ptr<Clock> clock = openClock();
+  TForm2& form = clock->window();
   if (app.arguments().contains(QStringLiteral("--zeitvorgabe"))) {
     form.Ed_Zeit_erlaubt_Ph1->setText(QStringLiteral("25:00"));
     form.Ed_Inkrement_Ph_1->setText(QStringLiteral("3"));
@@ -94,7 +98,6 @@ int main(int argc, char* argv[]) {
     form.Chk_Dat_Ph1->setChecked(true);
     form.Alle_Vorgaben_einlesen();
   }
-  form.show();
   // Presses come once the window has the keyboard, as a player's do.
   if (!QTest::qWaitForWindowActive(&form)) qFatal("the clock did not become active");
   form.Rasend_Schnell();  // time runs fast: every press finds other remaining times

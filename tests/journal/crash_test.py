@@ -21,7 +21,7 @@ DISK_TIME = 0.100  # a press is on the disk this long after it
 
 class Clock:
     def __init__(self, home, *args):
-        env = dict(os.environ, XDG_DATA_HOME=home, QT_QPA_PLATFORM="offscreen")
+        env = dict(os.environ, XDG_DATA_HOME=home, XDG_CONFIG_HOME=home, QT_QPA_PLATFORM="offscreen")
         self.proc = subprocess.Popen([DRIVER, *args], stdin=subprocess.PIPE,
                                      stdout=subprocess.PIPE, env=env, text=True, bufsize=1)
         self.boxes = []

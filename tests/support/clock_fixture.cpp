@@ -3,20 +3,28 @@
 
 #include <QApplication>
 
-#include "app/startup.h"
-
 void ClockTest::SetUp() {
-  form_ = std::make_unique<TForm2>();
-  openClock(*form_);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  reopen();
 }
 
 void ClockTest::TearDown() {
-  form_.reset();
+  closeClock();
+}
+
+void ClockTest::closeClock() {
+  form_ = nullptr;
+  clock_.reset();
+}
+
+void ClockTest::reopen() {
+  closeClock();
+  clock_ = openClock();
+  form_ = &clock_->window();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form_));
 }
 
 void ClockTest::key(Qt::Key k, Qt::KeyboardModifiers mods) {
-  QTest::keyClick(form_.get(), k, mods);
+  QTest::keyClick(form_, k, mods);
 }
 
 namespace {
@@ -48,7 +56,7 @@ void ClockTest::retype(const QString& text) {
 }
 
 void ClockTest::click(QWidget* w, QPoint at) {
-  const QPoint p = w->mapTo(form_.get(), at);
+  const QPoint p = w->mapTo(form_, at);
   ASSERT_EQ(f().childAt(p), w) << w->objectName().toStdString() << " is covered";
   QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, Qt::NoModifier, p);
 }
@@ -76,5 +84,5 @@ void ClockTest::settings(std::initializer_list<std::pair<TEdit*, const char*>> f
 
 void ClockTest::windowManagerReturnsFocus() {
   form_->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form_));
 }

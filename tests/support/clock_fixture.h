@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "app/clock.h"
+#include "options/options_store.h"
 #include "support/boxes.h"
 #include "support/print.h"
 #include "toolkit/button.h"
@@ -46,6 +48,15 @@ class ClockTest : public ::testing::Test {
 
   TForm2& f() { return *form_; }
   Spielstand& s() { return form_->S(); }
+  OptionsStore& store() { return clock_->options(); }
+  const Options& options() { return store().options(); }
+  // Switches one option as the dialog's OK does; writes nothing.
+  void setOption(bool Options::*option, bool on) { store().setOption(option, on); }
+  // The program ends: the clock and everything it holds go.
+  void closeClock();
+  // The program starts again: the clock opened anew as the program opens it, with the options
+  // file as it lies, and activated.
+  void reopen();
 
   // A real key press (and release) delivered to the window.
   void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier);
@@ -70,5 +81,6 @@ class ClockTest : public ::testing::Test {
   // On a desktop the window manager activates the window again when a box closes.
   void windowManagerReturnsFocus();
 
-  std::unique_ptr<TForm2> form_;
+  std::unique_ptr<Clock> clock_;
+  TForm2* form_ = nullptr;  // the clock's window
 };

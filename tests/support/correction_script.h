@@ -8,7 +8,7 @@
 #include <functional>
 #include <utility>
 
-#include "history/correction_dialog.h"
+#include "correction/korrektur_dialog.h"
 
 // Runs `script` on the arbiter's correction dialog once it is open, as a user meets it on the
 // screen. The script must close it; where it does not, the dialog is cancelled and the test fails.

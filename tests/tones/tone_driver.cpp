@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/clock.h"
+#include "options/options_store.h"
 #include "toolkit/edit.h"
 #include "toolkit/timer.h"
 #include "window/unit_Schach2.h"
@@ -37,12 +39,12 @@ int main(int argc, char* argv[]) {
   }
   const bool on = std::strcmp(argv[1], "on") == 0;
   QApplication app(argc, argv);
-  TForm2 form;
-  form.show();
+  const std::unique_ptr<Clock> clock = openClock();
+  TForm2& form = clock->window();
   if (!QTest::qWaitForWindowActive(&form)) return 1;
   form.Ed_Zeit_erlaubt_Ph1->setText(QStringLiteral("3:20"));
   form.Alle_Vorgaben_einlesen();
-  form.setOption(&Options::toene, on);
+  clock->options().setOption(&Options::toene, on);
   QTest::qWait(1500);  // the player's thread reaches the sound server and loads the sounds
 
   QObject::connect(form.Time_gesamt, &QTimer::timeout, &form, [&form] {

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class JournalWriter;
+class OptionsStore;
+class TForm2;
+struct JournalContent;
+
+// The option "Laufende Partie sichern und nach einem Absturz fortsetzen": every record of the
+// running game goes to a journal on the disk as it is made, and a game cut off by a crash is
+// offered again at the next start. A game that ends normally goes to the folder of finished
+// games.
+class GameJournal final : public QObject {
+  Q_OBJECT
+
+ public:
+  GameJournal(TForm2& form, const OptionsStore& options, QObject* parent);
+  // Writes what the game handed over; the writer's thread posts nothing afterwards.
+  ~GameJournal() override;
+
+  // At start: a journal left behind by a game that was cut off is offered to be taken up.
+  void offerCutOffGame();
+  // The writer while the option is on, else null.
+  JournalWriter* writer() const { return writer_.get(); }
+
+ private:
+  bool on() const;
+  void switched();
+  void begin();
+  void recordAdded(int index);
+  void tookBack(int index);
+  void gameOver();
+  void tellFailure(const QString& what);
+  void restore(const JournalContent& content, bool resumeFile, const QString& archiveName);
+
+  TForm2& form_;
+  const OptionsStore& options_;
+  bool running_ = false;      // the running game has its journal on the disk
+  bool failureTold_ = false;  // the player hears once that the game is not saved
+  std::unique_ptr<JournalWriter> writer_;
+};
