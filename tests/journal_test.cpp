@@ -167,8 +167,7 @@ TEST_F(Journal, AGameCutOffIsOfferedAndTakenUp) {
   move();
   written();
   const QByteArray after = contentsOf(running());
-  EXPECT_TRUE(after.startsWith(before)) << before.toStdString() << "\n----\n"
-                                        << after.toStdString();
+  EXPECT_TRUE(after.startsWith(before));
   const JournalContent c = readJournal(after);
   EXPECT_FALSE(c.damaged());
   ASSERT_EQ(c.events.size(), 8);
