@@ -217,6 +217,68 @@ TEST_F(Journal, EachPressIsSyncedToTheDisk) {
   EXPECT_GT(clock_->journal().writer()->durableWrites(), before);
 }
 
+// A journal left behind is offered whatever the options file says: here the option reads as off.
+// Taken up, the game is saved on as it goes until it ends.
+TEST_F(Journal, AGameCutOffIsOfferedAlsoWhereTheOptionReadsOff) {
+  gameCutOff();
+  const int events = int(readJournal(contentsOf(running())).events.size());
+  writeFile(optionsFilePath(), "[Notiz]\nText=hallo\n\n[Optionen]\nPartieSichern=vielleicht\n");
+  {
+    BoxAnswers boxes({QMessageBox::Ok, QMessageBox::Yes, QMessageBox::Ok});
+    reopen();
+    ASSERT_EQ(boxes.seen(), 3);
+    EXPECT_TRUE(boxes.texts()[0].contains("Optionen/PartieSichern"))
+        << boxes.texts()[0].toStdString();
+    EXPECT_TRUE(boxes.texts()[1].startsWith("Die letzte Partie wurde unterbrochen"));
+  }
+  EXPECT_FALSE(options().partieSichern);
+  EXPECT_EQ(historyLines(), cutOff_.lines);
+  move();
+  written();
+  EXPECT_EQ(readJournal(contentsOf(running())).events.size(), events + 2);
+  {
+    BoxAnswers answers({QMessageBox::Yes});
+    key(Qt::Key_N);
+    windowManagerReturnsFocus();
+  }
+  EXPECT_FALSE(QFile::exists(running()));
+  EXPECT_EQ(finished().size(), 1);
+}
+
+// One program at a time keeps the journal: a second one started beside the first says once that
+// its game is not saved, touches nothing of the first's, and runs as a clock all the same.
+TEST_F(Journal, ASecondProgramLeavesTheFirstsJournalAlone) {
+  Options o;
+  o.partieSichern = true;
+  ASSERT_TRUE(writeOptions(o, {}));
+  store().set(o);
+  move();
+  move();
+  written();
+  const QByteArray first = contentsOf(running());
+
+  std::unique_ptr<Clock> second;
+  {
+    BoxAnswers told({QMessageBox::Ok});
+    second = openClock();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second->started(); }));
+    ASSERT_EQ(told.seen(), 1);
+    EXPECT_TRUE(told.texts()[0].startsWith("Eine andere Zugwacht sichert gerade ihre Partie"));
+  }
+  EXPECT_TRUE(second->options().options().partieSichern);
+  EXPECT_EQ(second->journal().writer(), nullptr);
+  QTest::keyClick(&second->window(), Qt::Key_Space);
+  EXPECT_EQ(second->window().S().Zugnummer, 1);
+  second.reset();
+  EXPECT_EQ(contentsOf(running()), first);
+  EXPECT_TRUE(finished().isEmpty());
+
+  windowManagerReturnsFocus();
+  move();
+  written();
+  EXPECT_EQ(readJournal(contentsOf(running())).events.size(), 3);
+}
+
 // No: the journal goes to the finished games, and the clock starts as usual.
 TEST_F(Journal, AGameCutOffAndNotTakenUpIsKeptWithTheFinishedGames) {
   gameCutOff();

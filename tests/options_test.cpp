@@ -147,7 +147,11 @@ class OptionsTest : public ClockTest {
   }
 
   // A new clock reading the same file, as the next start does.
-  std::unique_ptr<Clock> restart() { return openClock(); }
+  std::unique_ptr<Clock> restart() {
+    std::unique_ptr<Clock> next = openClock();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return next->started(); }));
+    return next;
+  }
 
   QTemporaryDir home_;
 };
@@ -262,10 +266,17 @@ TEST_F(OptionsTest, OkAppliesAtOnceAndTheNextStartReadsThem) {
 // O opens the dialog only while no clock runs: before the first press, in a pause, after a
 // take-back, once a flag has fallen; while a clock runs it does nothing.
 TEST_F(OptionsTest, OOpensOnlyWhileNoClockRuns) {
+  // While a clock runs O is answered with a message instead, as Z is.
   const auto opens = [this] {
+    BoxAnswers told({QMessageBox::Ok});
     DialogAnswer answer([](Dlg_Optionen& d) { d.reject(); });
     key(Qt::Key_O);
     windowManagerReturnsFocus();
+    EXPECT_EQ(told.texts(), answer.opened() ? QStringList()
+                                            : QStringList{"Die Optionen lassen sich ändern, "
+                                                          "solange keine Uhr läuft: vor dem "
+                                                          "ersten Zug, in der Pause [P] oder "
+                                                          "nach Zeitablauf."});
     return answer.opened();
   };
   settings({{f().Ed_Zeit_erlaubt_Ph1, "0:05"}});
@@ -313,11 +324,14 @@ TEST_P(DamagedFile, MeansOffAndIsKeptUntilOk) {
   const QByteArray bytes = GetParam().content;
   writeFile(optionsFilePath(), bytes);
   testing::internal::CaptureStderr();
+  BoxAnswers told({QMessageBox::Ok});
   std::unique_ptr<Clock> next = restart();
   const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(told.seen(), 1);
   EXPECT_EQ(next->options().options(), Options{});
   EXPECT_NE(err.find("zugwacht: "), std::string::npos) << err;
-  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  // One line of the program's own (the window, now shown, may add the platform's).
+  EXPECT_EQ(QString::fromStdString(err).count(QStringLiteral("zugwacht: ")), 1) << err;
 
   // Through the settings page and the program's end, nothing is written.
   next->window().Bt_ZeitvorgabenClick();
@@ -381,10 +395,14 @@ TEST_F(OptionsTest, AnOddValueSwitchesOnlyItsOwnOptionOff) {
             "[Optionen]\nGrosseUhren=true\nSeitentasten=vielleicht\nToene=true\n"
             "Korrektur=true, true\n");
   testing::internal::CaptureStderr();
+  BoxAnswers told({QMessageBox::Ok});
   startAgain();
   const std::string err = testing::internal::GetCapturedStderr();
   const QStringList problems = optionsFileProblems();
   ASSERT_EQ(problems.size(), 2) << problems.join(u'\n').toStdString();
+  // Told in the window as well, once, over the clock.
+  EXPECT_EQ(told.texts(), QStringList{problems.join(u'\n') +
+                                      "\n\nOK im Dialog „Optionen“ [O] schreibt die Datei neu."});
   EXPECT_TRUE(problems[0].contains("Optionen/Seitentasten")) << problems[0].toStdString();
   EXPECT_TRUE(problems[1].contains("Optionen/Korrektur")) << problems[1].toStdString();
   for (const QString& problem : problems)

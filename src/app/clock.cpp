@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/clock.h"
 
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <utility>
+
 #include "big_clocks/big_clock_panels.h"
 #include "correction/arbiter_correction.h"
 #include "desktop/screen_awake.h"
@@ -13,6 +18,47 @@
 #include "time_control_memory/remembered_time_control.h"
 #include "toolkit/boxes.h"
 #include "window/unit_Schach2.h"
+
+namespace {
+// Runs an action once a window's first frame is on the screen: after the window system first
+// reports it exposed, and after the paint that report brings.
+class AfterFirstFrame final : public QObject {
+ public:
+  AfterFirstFrame(QWindow* window, std::function<void()> action)
+      : QObject(window), action_(std::move(action)) {
+    if (window->isExposed())
+      run();
+    else
+      window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+      watched->removeEventFilter(this);
+      run();
+    }
+    return false;
+  }
+
+ private:
+  void run() {
+    QTimer::singleShot(0, this, [this] {
+      action_();
+      deleteLater();
+    });
+  }
+  std::function<void()> action_;
+};
+
+// The options file's problems, told once at start: the options they concern stay off.
+void tellOptionsFileProblems() {
+  const QStringList problems = optionsFileProblems();
+  if (problems.isEmpty()) return;
+  ShowMessage(problems.join(u'\n') +
+              QStringLiteral("\n\nOK im Dialog „Optionen“ [O] schreibt die Datei neu."));
+}
+}  // namespace
 
 Clock::Clock()
     : window_(std::make_unique<TForm2>()),
@@ -49,8 +95,14 @@ std::unique_ptr<Clock> openClock() {
   clock->options().set(readOptions());
   guarded([&] { clock->rememberedControl_->putIntoFields(); });
   guarded([&form] { form.FormActivate(); });
-  guarded([&] { clock->journal().offerCutOffGame(); });
   form.show();
   form.activateWindow();  // also without a window manager that would give it the focus
+  new AfterFirstFrame(form.windowHandle(), [c = clock.get()] { c->askAtStart(); });
   return clock;
+}
+
+void Clock::askAtStart() {
+  guarded(tellOptionsFileProblems);
+  guarded([this] { journal_->offerCutOffGame(); });
+  started_ = true;
 }

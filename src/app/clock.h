@@ -27,9 +27,13 @@ class Clock final {
   OptionsStore& options() const { return *options_; }
   GameJournal& journal() const { return *journal_; }
   ScreenAwake& screenAwake() const { return *screenAwake_; }
+  // The start is done: the questions and notices of the start have been answered.
+  bool started() const { return started_; }
 
  private:
   friend std::unique_ptr<Clock> openClock();
+  // What the start has to tell or ask, over the clock once its first frame is on the screen.
+  void askAtStart();
 
   std::unique_ptr<TForm2> window_;
   std::unique_ptr<OptionsStore> options_;
@@ -41,12 +45,14 @@ class Clock final {
   std::unique_ptr<GameJournal> journal_;
   std::unique_ptr<RememberedTimeControl> rememberedControl_;
   std::unique_ptr<OptionsCommand> optionsCommand_;
+  bool started_ = false;
 };
 
 // Opens the clock: the player's options from the options file (and the time control of the last
 // run where they ask for it, in the settings fields before the first reading), the clock's first
 // activation (settings read, full-screen view laid out, game reset) before it is first shown, so
 // that it is mapped once, at its final place and size, and its first frame is the clock as the
-// game starts; then a game cut off by a crash is offered. The program and every test open the
-// clock this way.
+// game starts. Once that frame is on the screen, what the start has to say comes over it: a
+// damaged options file, and a game cut off by a crash, offered to be taken up. The program and
+// every test open the clock this way.
 std::unique_ptr<Clock> openClock();

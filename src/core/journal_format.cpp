@@ -101,8 +101,9 @@ std::optional<JournalEvent> readEvent(const QStringList& f, int recordsBefore) {
   return e;
 }
 
-// Reads one line into the content; false where it does not read cleanly.
-bool readLine(JournalContent& c, int lineNo, const QByteArray& raw) {
+// Reads one line into the content; false where it does not read cleanly. RECORDS counts the
+// records read so far, so that a long journal reads in time linear in its length.
+bool readLine(JournalContent& c, int lineNo, const QByteArray& raw, int& records) {
   if (raw.size() > kLongestLine) return false;
   if (lineNo == 0) {
     if (!raw.startsWith(kHeaderStart)) return false;
@@ -131,9 +132,10 @@ bool readLine(JournalContent& c, int lineNo, const QByteArray& raw) {
       c.hasZeitvorgabe = true;
       return true;
     }
-    const auto e = readEvent(f, c.recordCount());
+    const auto e = readEvent(f, records);
     if (!e) return false;
     c.events.append(*e);
+    if (e->kind != JournalKind::Ruecknahme) ++records;
     return true;
   } catch (const EConvertError&) {
     return false;
@@ -188,9 +190,10 @@ JournalContent readJournal(const QByteArray& bytes) {
   // After the last line end there is nothing, or a line that was cut off.
   if (lines.last().isEmpty()) lines.removeLast();
   const bool cut = !bytes.isEmpty() && !bytes.left(kJournalReadLimit).endsWith('\n');
+  int records = 0;
   for (int i = 0; i < lines.size(); ++i) {
     const bool last = i == lines.size() - 1;
-    if ((last && cut) || !readLine(c, i, lines[i])) {
+    if ((last && cut) || !readLine(c, i, lines[i], records)) {
       c.badLines = int(lines.size()) - i;
       break;
     }

@@ -2,8 +2,10 @@
 #include "journal/game_journal.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStandardPaths>
 
 #include "core/journal_format.h"
@@ -23,6 +25,10 @@ QString journalFolder() {
 }
 QString runningJournal() {
   return journalFolder() + QLatin1Char('/') + JournalWriter::runningName();
+}
+// Beside the journal: held by the one program that keeps it.
+QString journalLock() {
+  return journalFolder() + QStringLiteral("/laufende-partie.lock");
 }
 QString finishedGames() {
   return journalFolder() + QLatin1Char('/') + JournalWriter::finishedFolder();
@@ -62,6 +68,7 @@ GameJournal::GameJournal(TForm2& form, const OptionsStore& options, QObject* par
 
 GameJournal::~GameJournal() {
   writer_.reset();
+  lock_.reset();  // after the last write
 }
 
 bool GameJournal::on() const {
@@ -72,14 +79,46 @@ void GameJournal::switched() {
   if (!on()) {
     gameOver();
     writer_.reset();
+    lock_.reset();
     return;
   }
+  // At start the other program is told once the clock is on the screen (offerCutOffGame).
+  if (!holdsJournal()) {
+    if (form_.isVisible()) tellOtherProgram();
+    return;
+  }
+  if (!writer_) makeWriter();
+  // A game under way is saved from here on, with everything it has recorded so far.
+  if (!running_ && form_.Verlauf().count() > 0) begin();
+}
+
+// A lock that cannot be made (a folder that cannot be written) is no other program's: the
+// writer tells the player why the game is not saved.
+bool GameJournal::holdsJournal() {
+  if (lock_) return true;
+  QDir().mkpath(journalFolder());
+  auto lock = std::make_unique<QLockFile>(journalLock());
+  if (lock->tryLock(0)) {
+    lock_ = std::move(lock);
+    return true;
+  }
+  return lock->error() != QLockFile::LockFailedError;
+}
+
+// Told once a run: the other program's files stay as they are.
+void GameJournal::tellOtherProgram() {
+  if (otherProgramTold_) return;
+  otherProgramTold_ = true;
+  ShowMessage(QStringLiteral("Eine andere Zugwacht sichert gerade ihre Partie in %1.\n"
+                             "Diese Partie wird nicht gesichert.")
+                  .arg(journalFolder()));
+}
+
+void GameJournal::makeWriter() {
   writer_ = std::make_unique<JournalWriter>(journalFolder(), [this](const QString& what) {
     QMetaObject::invokeMethod(
         this, [this, what] { tellFailure(what); }, Qt::QueuedConnection);
   });
-  // A game under way is saved from here on, with everything it has recorded so far.
-  if (form_.Verlauf().count() > 0) begin();
 }
 
 // Starts the journal of the running game with its time control and every record it has.
@@ -95,13 +134,13 @@ void GameJournal::begin() {
 }
 
 void GameJournal::recordAdded(int index) {
-  if (!on()) return;
+  if (!saves() || !writer_) return;
   if (!running_) return begin();  // the first record of a game starts its journal
   writer_->append(journalLine(eventOf(form_.Verlauf(), index)));
 }
 
 void GameJournal::tookBack(int index) {
-  if (!on() || index < 0) return;
+  if (!saves() || !writer_ || index < 0) return;
   if (!running_) begin();
   writer_->append(journalLine({JournalKind::Ruecknahme, {}, {}, index}));
 }
@@ -111,6 +150,11 @@ void GameJournal::gameOver() {
   if (!running_) return;
   writer_->finish();
   running_ = false;
+  if (takenUp_ && !on()) {
+    writer_.reset();
+    lock_.reset();
+  }
+  takenUp_ = false;
 }
 
 void GameJournal::tellFailure(const QString& what) {
@@ -121,19 +165,31 @@ void GameJournal::tellFailure(const QString& what) {
 }
 
 // What of a journal left behind reads cleanly is offered; a damaged journal is kept beside the
-// finished games.
+// finished games. With the option off, a journal that holds no game to take up is left alone.
 void GameJournal::offerCutOffGame() {
-  if (!on()) return;
+  const bool left = QFile::exists(runningJournal());
+  if (!on() && !left) return;
+  // Another program's journal, of a game under way there: neither offered nor touched.
+  if (!holdsJournal()) {
+    if (on()) tellOtherProgram();
+    return;
+  }
+  if (left) offerHeldJournal();
+  if (!saves()) lock_.reset();
+}
+
+void GameJournal::offerHeldJournal() {
   const QString path = runningJournal();
   QFile file(path);
-  if (!file.exists()) return;
   if (!file.open(QIODevice::ReadOnly)) {
+    if (!on()) return;
     ShowMessage(
         QStringLiteral("Die unterbrochene Partie in %1 kann nicht gelesen werden.").arg(path));
     return;
   }
   const JournalContent content = readJournal(file.read(kJournalReadLimit + 1));
   file.close();
+  if (!on() && !content.restorable()) return;
   const QDateTime beginn = QDateTime::fromString(content.beginn, kBeginnFormat);
   const QString archiveName =
       archiveNameOf(beginn.isValid() ? beginn : QFileInfo(path).lastModified());
@@ -186,6 +242,8 @@ void GameJournal::offerCutOffGame() {
 void GameJournal::restore(const JournalContent& content, bool resumeFile,
                           const QString& archiveName) {
   form_.Zeitvorgabe_setzen(content.zeitvorgabe);
+  if (!writer_) makeWriter();
+  takenUp_ = !on();
   if (resumeFile) {
     writer_->resume(archiveName);
   } else {

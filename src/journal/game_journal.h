@@ -7,13 +7,14 @@
 
 class JournalWriter;
 class OptionsStore;
+class QLockFile;
 class TForm2;
 struct JournalContent;
 
 // The option "Laufende Partie sichern und nach einem Absturz fortsetzen": every record of the
 // running game goes to a journal on the disk as it is made, and a game cut off by a crash is
 // offered again at the next start. A game that ends normally goes to the folder of finished
-// games.
+// games. One program at a time keeps the journal: a second one started beside it runs without.
 class GameJournal final : public QObject {
   Q_OBJECT
 
@@ -22,13 +23,22 @@ class GameJournal final : public QObject {
   // Writes what the game handed over; the writer's thread posts nothing afterwards.
   ~GameJournal() override;
 
-  // At start: a journal left behind by a game that was cut off is offered to be taken up.
+  // At start: a journal left behind by a game that was cut off is offered to be taken up, also
+  // where the options (a damaged options file, say) leave the option off; a game taken up then
+  // is saved until it ends.
   void offerCutOffGame();
   // The writer while the option is on, else null.
   JournalWriter* writer() const { return writer_.get(); }
 
  private:
   bool on() const;
+  void offerHeldJournal();
+  // The running game is saved: the option is on, or the game was taken up from a journal.
+  bool saves() const { return on() || takenUp_; }
+  void makeWriter();
+  // This program holds the journal's lock, taking it where it is free (or left by a crash).
+  bool holdsJournal();
+  void tellOtherProgram();
   void switched();
   void begin();
   void recordAdded(int index);
@@ -41,5 +51,8 @@ class GameJournal final : public QObject {
   const OptionsStore& options_;
   bool running_ = false;      // the running game has its journal on the disk
   bool failureTold_ = false;  // the player hears once that the game is not saved
+  bool takenUp_ = false;      // a game taken up with the option off, saved until it ends
+  bool otherProgramTold_ = false;
+  std::unique_ptr<QLockFile> lock_;
   std::unique_ptr<JournalWriter> writer_;
 };

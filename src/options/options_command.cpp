@@ -4,6 +4,7 @@
 #include "options/options_dialog.h"
 #include "options/options_file.h"
 #include "options/options_store.h"
+#include "toolkit/boxes.h"
 #include "window/unit_Schach2.h"
 
 OptionsCommand::OptionsCommand(TForm2& form, OptionsStore& options, QObject* parent)
@@ -21,8 +22,14 @@ bool OptionsCommand::mayChange() const {
   return !form_.clockRuns() || s.Rest_weiss <= 0 || s.Rest_schwarz <= 0;
 }
 
+// While a clock runs the player is told when the options can be changed, as Z tells it.
 void OptionsCommand::show() {
-  if (!mayChange()) return;
+  if (!mayChange()) {
+    ShowMessage(
+        QStringLiteral("Die Optionen lassen sich ändern, solange keine Uhr läuft: vor dem "
+                       "ersten Zug, in der Pause [P] oder nach Zeitablauf."));
+    return;
+  }
   Dlg_Optionen dialog(options_.options(), &form_);
   const bool accepted = dialog.exec() == QDialog::Accepted;
   if (form_.isVisible()) form_.activateWindow();  // the keyboard back to the clock

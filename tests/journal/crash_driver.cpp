@@ -91,6 +91,7 @@ int main(int argc, char* argv[]) {
   if (!writeOptions(options, {})) qFatal("the options file cannot be written");
   const std::unique_ptr<Clock> clock = openClock();
   TForm2& form = clock->window();
+  if (!QTest::qWaitFor([&] { return clock->started(); }, 60000)) qFatal("the start did not end");
   if (app.arguments().contains(QStringLiteral("--zeitvorgabe"))) {
     form.Ed_Zeit_erlaubt_Ph1->setText(QStringLiteral("25:00"));
     form.Ed_Inkrement_Ph_1->setText(QStringLiteral("3"));

@@ -20,6 +20,7 @@ void ClockTest::reopen() {
   closeClock();
   clock_ = openClock();
   form_ = &clock_->window();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return clock_->started(); }));
   ASSERT_TRUE(QTest::qWaitForWindowActive(form_));
 }
 

@@ -55,7 +55,8 @@ class ClockTest : public ::testing::Test {
   // The program ends: the clock and everything it holds go.
   void closeClock();
   // The program starts again: the clock opened anew as the program opens it, with the options
-  // file as it lies, and activated.
+  // file as it lies, its start's questions answered (by a BoxAnswers the caller holds), and
+  // activated.
   void reopen();
 
   // A real key press (and release) delivered to the window.
