@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -277,6 +279,28 @@ TEST_F(Journal, ASecondProgramLeavesTheFirstsJournalAlone) {
   move();
   written();
   EXPECT_EQ(readJournal(contentsOf(running())).events.size(), 3);
+}
+
+// Only a regular file is a journal: a pipe in its place (which would hold the start, waiting for
+// a writer) is told and left alone, and the clock starts without saving the game.
+TEST_F(Journal, APipeInTheJournalsPlaceIsToldAndLeftAlone) {
+  Options o;
+  o.partieSichern = true;
+  ASSERT_TRUE(writeOptions(o, {}));
+  QDir().mkpath(folder());
+  ASSERT_EQ(::mkfifo(QFile::encodeName(running()).constData(), 0600), 0);
+  {
+    BoxAnswers told({QMessageBox::Ok});
+    reopen();
+    ASSERT_EQ(told.seen(), 1);
+    EXPECT_TRUE(told.texts()[0].contains("keine gewöhnliche Datei"));
+  }
+  move();
+  move();
+  EXPECT_EQ(s().Zugnummer, 1);
+  EXPECT_EQ(clock_->journal().writer(), nullptr);
+  EXPECT_FALSE(QFileInfo(running()).isFile());
+  EXPECT_TRUE(finished().isEmpty());
 }
 
 // No: the journal goes to the finished games, and the clock starts as usual.

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -386,6 +388,27 @@ TEST_F(OptionsTest, UnknownEntriesAreReadPastAndKeptAtOk) {
   EXPECT_EQ(readTimeControl(), TimeControlTexts{later});
   EXPECT_EQ(stored("Notiz/Text"), "hallo");
   EXPECT_EQ(keptAsidePath(), "");
+}
+
+// A pipe in the options file's place is never opened (it would hold the start): the options
+// stay off, the player is told, and OK leaves it as it is.
+TEST_F(OptionsTest, APipeInTheFilesPlaceIsToldAndLeftAlone) {
+  QDir().mkpath(QFileInfo(optionsFilePath()).absolutePath());
+  QFile::remove(optionsFilePath());
+  ASSERT_EQ(::mkfifo(QFile::encodeName(optionsFilePath()).constData(), 0600), 0);
+  {
+    BoxAnswers told({QMessageBox::Ok});
+    startAgain();
+    ASSERT_EQ(told.seen(), 1);
+    EXPECT_TRUE(told.texts()[0].contains("keine gewöhnliche Datei"));
+  }
+  EXPECT_EQ(options(), Options{});
+  BoxAnswers notSaved({QMessageBox::Ok});
+  tickedThenOk({"Chk_Grosse_Uhren"});
+  EXPECT_TRUE(options().grosseUhren);
+  EXPECT_EQ(notSaved.seen(), 1);
+  EXPECT_FALSE(QFileInfo(optionsFilePath()).isFile());
+  EXPECT_TRUE(QFileInfo::exists(optionsFilePath()));
 }
 
 // A value other than true or false switches its own option off and no other; each such option

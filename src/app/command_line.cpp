@@ -38,7 +38,15 @@ QString optionsDialogText() {
       "Im Fenster öffnet die Taste O die Optionen (solange keine Uhr läuft):\n");
   for (const OptionRow& row : kOptionRows)
     text += QStringLiteral("  %1\n").arg(QString::fromUtf8(row.text));
-  return text + QStringLiteral("Sie stehen in %1.\n").arg(optionsFilePath());
+  return text + QStringLiteral("Sie stehen in %1.\n").arg(optionsFilePath()) +
+         QStringLiteral(
+             "Die laufende Partie wird, mit ihrer Option, in\n"
+             "$XDG_DATA_HOME/Zugwacht/laufende-partie.txt gesichert, beendete Partien in\n"
+             "$XDG_DATA_HOME/Zugwacht/partien/ (sonst unter ~/.local/share).\n"
+             "\n"
+             "Tasten: Leertaste/Enter Zug beenden, P Pause, N neues Spiel, Z Zeitvorgaben,\n"
+             "W Seiten tauschen, R Zugrücknahme, K Korrektur in der Pause, O Optionen,\n"
+             "I Info, A Ansage, Tab Vollbild/kompakt, Escape beenden.\n");
 }
 
 QString usageText() {

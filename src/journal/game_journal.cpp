@@ -87,6 +87,7 @@ void GameJournal::switched() {
     if (form_.isVisible()) tellOtherProgram();
     return;
   }
+  if (noFile_) return;
   if (!writer_) makeWriter();
   // A game under way is saved from here on, with everything it has recorded so far.
   if (!running_ && form_.Verlauf().count() > 0) begin();
@@ -180,6 +181,17 @@ void GameJournal::offerCutOffGame() {
 
 void GameJournal::offerHeldJournal() {
   const QString path = runningJournal();
+  // A pipe would hold the program at its opening; a device or a folder is no journal either.
+  if (!QFileInfo(path).isFile()) {
+    noFile_ = true;
+    gameOver();
+    writer_.reset();
+    lock_.reset();
+    ShowMessage(QStringLiteral("%1 ist keine gewöhnliche Datei und bleibt, wie es ist.\n"
+                               "Die laufende Partie wird nicht gesichert.")
+                    .arg(path));
+    return;
+  }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     if (!on()) return;

@@ -53,6 +53,7 @@ class GameJournal final : public QObject {
   bool failureTold_ = false;  // the player hears once that the game is not saved
   bool takenUp_ = false;      // a game taken up with the option off, saved until it ends
   bool otherProgramTold_ = false;
+  bool noFile_ = false;  // the journal's place holds no regular file: nothing is saved this run
   std::unique_ptr<QLockFile> lock_;
   std::unique_ptr<JournalWriter> writer_;
 };

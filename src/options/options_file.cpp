@@ -35,7 +35,7 @@ QString flagText(bool on) {
   return on ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-enum class FileState { Missing, Unreadable, Damaged, Sound };
+enum class FileState { Missing, NotAFile, Unreadable, Damaged, Sound };
 
 // The options file as it stands on the disk now. The entries are read from a copy under a name
 // of its own: QSettings keeps what it read of a file by its name for the whole run and, for a
@@ -69,7 +69,14 @@ FileState stateOf(const QSettings& entries) {
 Snapshot snapshot() {
   Snapshot s;
   const QString path = optionsFilePath();
-  if (!QFileInfo::exists(path)) return s;
+  const QFileInfo info(path);
+  if (!info.exists()) return s;
+  // A pipe would hold the program at its opening, waiting for a writer; a device or a folder is
+  // no options file either. It is never opened.
+  if (!info.isFile()) {
+    s.state = FileState::NotAFile;
+    return s;
+  }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     s.state = FileState::Unreadable;
@@ -85,6 +92,10 @@ Snapshot snapshot() {
 
 QStringList problemsOf(const Snapshot& s) {
   const QString path = optionsFilePath();
+  if (s.state == FileState::NotAFile)
+    return {QStringLiteral("%1 ist keine gewöhnliche Datei und bleibt, wie es ist; alle Optionen "
+                           "bleiben aus und werden nicht gespeichert.")
+                .arg(path)};
   if (s.state == FileState::Unreadable)
     return {QStringLiteral("Die Optionsdatei %1 ist nicht lesbar; alle Optionen bleiben aus.")
                 .arg(path)};
@@ -119,6 +130,7 @@ std::unique_ptr<QSettings> openForWriting() {
   keptAside.clear();
   const QString path = optionsFilePath();
   const FileState state = snapshot().state;
+  if (state == FileState::NotAFile) return nullptr;
   if (state == FileState::Unreadable || state == FileState::Damaged) {
     const QString aside = freeNameAside(path);
     if (!QFile::rename(path, aside)) return nullptr;
