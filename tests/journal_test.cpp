@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -400,21 +401,43 @@ TEST_F(Journal, AnUnreadableJournalIsReportedAndKept) {
   EXPECT_TRUE(contents.contains(QString::fromLatin1(newer)));
 }
 
-// Where the folder cannot be written the game runs on, and the player is told once.
+// Where the folder cannot be written the game runs on, and the player is told once: while a
+// clock runs, in the window, without a box that would take the next press; every press switches.
 TEST_F(Journal, AFolderThatCannotBeWrittenIsToldOnce) {
   writeFile(home_.path() + QStringLiteral("/Zugwacht"), "a file where the folder belongs");
   setOption(&Options::partieSichern, true);
-  BoxAnswers answers({QMessageBox::Ok});
   for (int i = 0; i < 4; ++i) {
     move();
     written();
     QCoreApplication::sendPostedEvents();
-    windowManagerReturnsFocus();
   }
-  ASSERT_EQ(answers.seen(), 1);
-  EXPECT_TRUE(answers.texts()[0].startsWith("Die laufende Partie wird nicht gesichert:"));
   EXPECT_EQ(s().Zugnummer, 2);
   EXPECT_EQ(f().ListBo->count(), 4);
+  auto* notice = f().findChild<QLabel*>(QStringLiteral("Lb_Sicherung_Hinweis"));
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->isVisible());
+  EXPECT_TRUE(notice->text().startsWith("Die laufende Partie wird nicht gesichert:"));
+  EXPECT_EQ(notice->focusPolicy(), Qt::NoFocus);
+  EXPECT_NE(QApplication::focusWidget(), notice);
+  {
+    BoxAnswers answers({QMessageBox::Yes});
+    key(Qt::Key_N);
+    windowManagerReturnsFocus();
+  }
+  EXPECT_FALSE(notice->isVisible());
+}
+
+// Told while no clock runs (the option switched on in a pause), the failure is a message box.
+TEST_F(Journal, AFailureWhileNoClockRunsIsAMessage) {
+  writeFile(home_.path() + QStringLiteral("/Zugwacht"), "a file where the folder belongs");
+  move();
+  key(Qt::Key_P);
+  BoxAnswers answers({QMessageBox::Ok});
+  setOption(&Options::partieSichern, true);
+  clock_->journal().writer()->waitUntilWritten();
+  QCoreApplication::sendPostedEvents();
+  ASSERT_EQ(answers.seen(), 1);
+  EXPECT_TRUE(answers.texts()[0].startsWith("Die laufende Partie wird nicht gesichert:"));
 }
 
 // With the option off nothing is written and nothing is asked at start.

@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <algorithm>
 
 #include "core/journal_format.h"
 #include "core/move_record.h"
@@ -15,6 +17,7 @@
 #include "options/options_store.h"
 #include "toolkit/boxes.h"
 #include "toolkit/check_box.h"
+#include "window/announcements.h"
 #include "window/unit_Schach2.h"
 
 namespace {
@@ -63,6 +66,9 @@ GameJournal::GameJournal(TForm2& form, const OptionsStore& options, QObject* par
   connect(&form, &TForm2::recordAdded, this, &GameJournal::recordAdded);
   connect(&form, &TForm2::tookBack, this, &GameJournal::tookBack);
   connect(&form, &TForm2::newGame, this, &GameJournal::gameOver);
+  connect(&form, &TForm2::newGame, this, [this] {
+    if (notice_) notice_->hide();
+  });
   connect(&form, &TForm2::ending, this, &GameJournal::gameOver);
 }
 
@@ -161,8 +167,32 @@ void GameJournal::gameOver() {
 void GameJournal::tellFailure(const QString& what) {
   if (failureTold_) return;
   failureTold_ = true;
-  ShowMessage(QStringLiteral("Die laufende Partie wird nicht gesichert:\n") + what +
-              QStringLiteral("\n\nDas Spiel läuft ohne Sicherung weiter."));
+  const QString text = QStringLiteral("Die laufende Partie wird nicht gesichert:\n") + what +
+                       QStringLiteral("\n\nDas Spiel läuft ohne Sicherung weiter.");
+  if (form_.clockRuns())
+    showNotice(text);
+  else
+    ShowMessage(text);
+}
+
+void GameJournal::showNotice(const QString& text) {
+  if (!notice_) {
+    notice_ = new QLabel(&form_);
+    notice_->setObjectName(QStringLiteral("Lb_Sicherung_Hinweis"));
+    notice_->setFocusPolicy(Qt::NoFocus);
+    notice_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    notice_->setWordWrap(true);
+    notice_->setMargin(6);
+    notice_->setStyleSheet(
+        QStringLiteral("QLabel { background: #FFFF80; color: black; border: 1px solid black; }"));
+  }
+  notice_->setText(text);
+  notice_->setFixedWidth(std::min(form_.width() - 16, 480));
+  notice_->adjustSize();
+  notice_->move(8, 8);
+  notice_->raise();
+  notice_->show();
+  announce(notice_, text.simplified());
 }
 
 // What of a journal left behind reads cleanly is offered; a damaged journal is kept beside the

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <memory>
 
 class JournalWriter;
 class OptionsStore;
+class QLabel;
 class QLockFile;
 class TForm2;
 struct JournalContent;
@@ -45,6 +47,9 @@ class GameJournal final : public QObject {
   void tookBack(int index);
   void gameOver();
   void tellFailure(const QString& what);
+  // A notice in the window that takes neither the keyboard nor a click: while a clock runs, a
+  // message box would take the next press.
+  void showNotice(const QString& text);
   void restore(const JournalContent& content, bool resumeFile, const QString& archiveName);
 
   TForm2& form_;
@@ -55,5 +60,6 @@ class GameJournal final : public QObject {
   bool otherProgramTold_ = false;
   bool noFile_ = false;  // the journal's place holds no regular file: nothing is saved this run
   std::unique_ptr<QLockFile> lock_;
+  QPointer<QLabel> notice_;  // the window's, made when first needed
   std::unique_ptr<JournalWriter> writer_;
 };
