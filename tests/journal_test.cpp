@@ -9,6 +9,7 @@
 
 #include "core/journal_format.h"
 #include "core/move_record.h"
+#include "core/time_text.h"
 #include "journal/game_journal.h"
 #include "journal/journal_writer.h"
 #include "options/options_file.h"
@@ -304,6 +305,32 @@ TEST_F(Journal, APipeInTheJournalsPlaceIsToldAndLeftAlone) {
   EXPECT_TRUE(finished().isEmpty());
 }
 
+// The running clock's state is saved every second: a game cut off while a player thinks is taken
+// up at its last second, not at the press before it, also after a second cut before any press.
+TEST_F(Journal, AGameCutOffWhileAPlayerThinksKeepsTheTimeUsed) {
+  setOption(&Options::partieSichern, true);
+  move();
+  think(3);
+  move();
+  think(5);
+  written();
+  const MoveRecord atTheCut = recordOf(s());
+  const QStringList lines = historyLines();
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start == 0 ? "first start" : "cut again before a press");
+    QStringList boxes = startAgain({QMessageBox::Yes, QMessageBox::Ok});
+    ASSERT_FALSE(boxes.isEmpty());
+    EXPECT_TRUE(
+        boxes[0].contains(QStringLiteral("Schwarz ") + secondsToTimeText(atTheCut.Rest_schwarz)))
+        << boxes[0].toStdString();
+    MoveRecord now = recordOf(s());
+    now.Am_Zug = now.Am_Zug == 1 ? 2 : 1;
+    EXPECT_EQ(now, atTheCut);
+    EXPECT_EQ(historyLines(), lines);
+    written();
+  }
+}
+
 // No: the journal goes to the finished games, and the clock starts as usual.
 TEST_F(Journal, AGameCutOffAndNotTakenUpIsKeptWithTheFinishedGames) {
   gameCutOff();
@@ -363,9 +390,12 @@ TEST_F(Journal, ADamagedJournalOffersItsCleanLinesAndIsKept) {
   writeFile(running(), journal);
   const QStringList boxes = startAgain({QMessageBox::Ok, QMessageBox::Yes, QMessageBox::Ok});
   ASSERT_EQ(boxes.size(), 3);
-  EXPECT_TRUE(
-      boxes[0].startsWith("Die Sicherung der letzten Partie ist beschädigt: 1 von 9 "
-                          "Zeilen konnten nicht gelesen werden."));
+  // Every line counts, the running clock's states among them; the cut one has no line end.
+  const int lines = int(journal.count('\n')) + 1;
+  EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Die Sicherung der letzten Partie ist beschädigt: "
+                                                 "1 von %1 Zeilen konnten nicht gelesen werden.")
+                                      .arg(lines)))
+      << boxes[0].toStdString();
   EXPECT_TRUE(boxes[1].startsWith("Die letzte Partie wurde unterbrochen (Zug "));
   EXPECT_EQ(historyLines(), cutOff_.lines.mid(0, cutOff_.lines.size() - 1));
   ASSERT_EQ(finished().size(), 1);

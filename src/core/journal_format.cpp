@@ -23,6 +23,8 @@ const char* kindName(JournalKind k) {
       return "Korrektur";
     case JournalKind::Ruecknahme:
       return "Ruecknahme";
+    case JournalKind::Stand:
+      return "Stand";
   }
   return "";
 }
@@ -84,6 +86,14 @@ std::optional<JournalEvent> readEvent(const QStringList& f, int recordsBefore) {
     e.index = number - 1;
     return e;
   }
+  if (f.size() == 2 && f[0] == QLatin1String(kindName(JournalKind::Stand))) {
+    if (recordsBefore < 1 || f[1].size() != kRecordLength) return std::nullopt;
+    parseRecord(f[1]);  // throws where a field is no number
+    e.kind = JournalKind::Stand;
+    e.record = f[1];
+    e.index = -1;
+    return e;
+  }
   if (f.size() != 3) return std::nullopt;
   if (f[0] == QLatin1String(kindName(JournalKind::Zug)))
     e.kind = JournalKind::Zug;
@@ -134,8 +144,13 @@ bool readLine(JournalContent& c, int lineNo, const QByteArray& raw, int& records
     }
     const auto e = readEvent(f, records);
     if (!e) return false;
+    if (e->kind == JournalKind::Stand) {
+      c.stand = e->record;
+      return true;
+    }
+    c.stand.clear();
     c.events.append(*e);
-    if (e->kind != JournalKind::Ruecknahme) ++records;
+    if (e->kind == JournalKind::Zug || e->kind == JournalKind::Korrektur) ++records;
     return true;
   } catch (const EConvertError&) {
     return false;
@@ -160,6 +175,8 @@ QByteArray journalLine(const JournalEvent& e) {
   content += kTab;
   if (e.kind == JournalKind::Ruecknahme)
     content += QByteArray::number(e.index + 1);
+  else if (e.kind == JournalKind::Stand)
+    content += e.record.toUtf8();
   else
     content += e.record.toUtf8() + kTab + e.line.toUtf8();
   return sealed(content);
@@ -172,14 +189,14 @@ bool JournalContent::restorable() const {
 int JournalContent::recordCount() const {
   int n = 0;
   for (const JournalEvent& e : events)
-    n += e.kind != JournalKind::Ruecknahme ? 1 : 0;
+    n += e.kind == JournalKind::Zug || e.kind == JournalKind::Korrektur ? 1 : 0;
   return n;
 }
 
 int JournalContent::currentRecord() const {
   int current = -1;
   for (const JournalEvent& e : events)
-    current = e.index;
+    if (e.kind != JournalKind::Stand) current = e.index;
   return current;
 }
 

@@ -20,16 +20,22 @@
 //   Zug<TAB><100-character move record><TAB><history line><TAB>crc
 //   Korrektur<TAB><100-character move record><TAB><history line><TAB>crc
 //   Ruecknahme<TAB><number of the history line restored, from 1><TAB>crc
+//   Stand<TAB><100-character move record><TAB>crc
+//
+// A Stand line is the running game as it stood at a second of its clock, after the record
+// before it: a game cut off between two presses is taken up at its last second, not at its last
+// press.
 //
 // Every line after the first ends with a checksum (CRC-16 of the bytes before its last tab, four
 // hex digits), so that a line cut off or damaged on the disk is told from a good one.
 
 inline constexpr int kJournalFormat = 1;
 
-enum class JournalKind { Zug, Korrektur, Ruecknahme };
+enum class JournalKind { Zug, Korrektur, Ruecknahme, Stand };
 
 // One record the history got: a press or a correction with its move record and history line,
-// or a take-back to an earlier record (index from 0).
+// or a take-back to an earlier record (index from 0); or the running game's state (a record,
+// no line, index -1).
 struct JournalEvent {
   JournalKind kind = JournalKind::Zug;
   QString record;
@@ -47,7 +53,8 @@ struct JournalContent {
   QString beginn;
   Zeitvorgabe zeitvorgabe;
   bool hasZeitvorgabe = false;
-  QList<JournalEvent> events;  // every clean line up to the first that is not
+  QList<JournalEvent> events;  // every clean line up to the first that is not, but the states
+  QString stand;               // the state after the last event, where a Stand line follows it
   int cleanLines = 0;          // header included
   int badLines = 0;            // lines from the first unreadable one on (a cut line counts)
   bool damaged() const { return badLines > 0; }
@@ -55,6 +62,9 @@ struct JournalContent {
   bool restorable() const;
   // The index of the record the game stood at: the last take-back's, else the newest record.
   int currentRecord() const;
+  // The game's state after its current record where the journal ends with one: what the clock
+  // showed at its last second. Empty where it ends with a record or a take-back.
+  QString lastStand() const { return stand; }
   int recordCount() const;
 };
 

@@ -45,12 +45,13 @@ void TForm2::gemerkten_Spielstand_uebernehmen() {
   assignRecord(S(), parseRecord(Ed_Rue->text()));
 }
 
-void TForm2::Partie_wiederherstellen(const QList<HistoryEntry>& entries, int current) {
+void TForm2::Partie_wiederherstellen(const QList<HistoryEntry>& entries, int current,
+                                     const QString& stand) {
   for (const HistoryEntry& e : entries)
     addToHistory(e.kind, e.record, e.line);
   Bt_Zeitvorgaben->setEnabled(false);  // a game is under way
   history_.choose(current);
   ListBo->setCurrentRow(current);
-  Ed_Rue->setText(ListBx->line(current));
+  Ed_Rue->setText(stand.isEmpty() ? ListBx->line(current) : stand);
   Bt_Spiel_zuruecksetzenClick();
 }

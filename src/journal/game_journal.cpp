@@ -65,6 +65,7 @@ GameJournal::GameJournal(TForm2& form, const OptionsStore& options, QObject* par
   });
   connect(&form, &TForm2::recordAdded, this, &GameJournal::recordAdded);
   connect(&form, &TForm2::tookBack, this, &GameJournal::tookBack);
+  connect(&form, &TForm2::ticked, this, &GameJournal::secondPassed);
   connect(&form, &TForm2::newGame, this, &GameJournal::gameOver);
   connect(&form, &TForm2::newGame, this, [this] {
     if (notice_) notice_->hide();
@@ -150,6 +151,11 @@ void GameJournal::tookBack(int index) {
   if (!saves() || !writer_ || index < 0) return;
   if (!running_) begin();
   writer_->append(journalLine({JournalKind::Ruecknahme, {}, {}, index}));
+}
+
+void GameJournal::secondPassed() {
+  if (!running_ || !writer_) return;
+  writer_->append(journalLine({JournalKind::Stand, buildRecord(recordOf(form_.S())), {}, -1}));
 }
 
 // A game that ends normally goes to the folder of finished games.
@@ -262,8 +268,11 @@ void GameJournal::offerHeldJournal() {
 
   QStringList records;
   for (const JournalEvent& e : content.events)
-    if (e.kind != JournalKind::Ruecknahme) records << e.record;
-  const MoveRecord stand = parseRecord(records[content.currentRecord()]);
+    if (e.kind == JournalKind::Zug || e.kind == JournalKind::Korrektur) records << e.record;
+  // The times the clock showed at its last second where the journal has them.
+  const QString lastStand = content.lastStand();
+  const MoveRecord stand =
+      parseRecord(lastStand.isEmpty() ? records[content.currentRecord()] : lastStand);
   const QString question =
       QStringLiteral(
           "Die letzte Partie wurde unterbrochen (Zug %1, Weiß %2, Schwarz %3). Fortsetzen?")
@@ -299,6 +308,12 @@ void GameJournal::restore(const JournalContent& content, bool resumeFile,
 
   QList<HistoryEntry> entries;
   for (const JournalEvent& e : content.events)
-    if (e.kind != JournalKind::Ruecknahme) entries.append({recordKindOf(e.kind), e.record, e.line});
-  form_.Partie_wiederherstellen(entries, content.currentRecord());
+    if (e.kind == JournalKind::Zug || e.kind == JournalKind::Korrektur)
+      entries.append({recordKindOf(e.kind), e.record, e.line});
+  const QString stand = content.lastStand();
+  form_.Partie_wiederherstellen(entries, content.currentRecord(), stand);
+  // The take-back line ends the journal now; the state it restored follows it, so that a crash
+  // before the next press gives back no more than this one did.
+  if (!stand.isEmpty() && writer_)
+    writer_->append(journalLine({JournalKind::Stand, stand, {}, -1}));
 }

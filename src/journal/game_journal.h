@@ -45,6 +45,9 @@ class GameJournal final : public QObject {
   void begin();
   void recordAdded(int index);
   void tookBack(int index);
+  // A second of the game's clock: its state goes to the journal, so that a crash gives back at
+  // most that second.
+  void secondPassed();
   void gameOver();
   void tellFailure(const QString& what);
   // A notice in the window that takes neither the keyboard nor a click: while a clock runs, a

@@ -173,8 +173,10 @@ class TForm2 final : public QWidget {
   // LINE in the take-back list.
   void Korrektur_eintragen(const QString& line);
   // A saved game taken up again, once its time control is in the settings: its history, and
-  // the clock as a take-back to its record CURRENT leaves it, standing until the next press.
-  void Partie_wiederherstellen(const QList<HistoryEntry>& entries, int current);
+  // the clock as a take-back to its record CURRENT leaves it, standing until the next press;
+  // with the state STAND (a record of CURRENT's move, at a later second) where there is one.
+  void Partie_wiederherstellen(const QList<HistoryEntry>& entries, int current,
+                               const QString& stand);
 
   // --- ready-made time controls (settings/presets.cpp) ---
 #define ZW_PRESET_HANDLER(Button, ...) void Button##Click();

@@ -79,6 +79,15 @@ def flipped(record):
     return record[:5] + f"{2 if side == 1 else 1:5d}" + record[10:]
 
 
+def same_move_later(got, want):
+    """Whether the record `got` is the game of the record `want` at the same or a later second of
+    its move: the journal keeps the running clock's state each second after the press."""
+    fields = lambda r: [int(r[i:i + 5]) for i in range(0, 20, 5)] + \
+        [int(r[i:i + 10]) for i in range(20, 100, 10)]
+    g, w = fields(got), fields(want)
+    return g[:4] == w[:4] and g[4] >= w[4] and g[7:9] == w[7:9]
+
+
 def check_restored(home, base, presses, killed_at, name):
     """The game taken up in `home` is the one after one of `presses`, at least after every press
     that had DISK_TIME before `killed_at`; `base` lines of its history came before them."""
@@ -100,9 +109,9 @@ def check_restored(home, base, presses, killed_at, name):
         fail(f"{name}: no notice of who moves: {clock.boxes}")
     if got["lines"] != want["lines"]:
         fail(f"{name}: history list\n{got['lines']}\nexpected\n{want['lines']}")
-    if flipped(got["record"]) != want["record"]:
-        fail(f"{name}: game state {got['record']!r}, expected {want['record']!r}")
-    for key in ("zugnummer", "restWeiss", "restSchwarz", "zeitvorgabe"):
+    if not same_move_later(flipped(got["record"]), want["record"]):
+        fail(f"{name}: game state {got['record']!r}, expected {want['record']!r} or later")
+    for key in ("zugnummer", "zeitvorgabe"):
         if got[key] != want[key]:
             fail(f"{name}: {key} {got[key]}, expected {want[key]}")
     question = (f"Die letzte Partie wurde unterbrochen (Zug {want['zugnummer']}, ")

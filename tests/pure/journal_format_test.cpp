@@ -72,6 +72,29 @@ TEST(JournalFormat, AWholeJournalReadsBackAsWritten) {
   EXPECT_EQ(c.currentRecord(), 3);
 }
 
+// The running clock's states follow a record each second: the last one after the last record or
+// take-back is the game's state; a record or take-back after it makes it history.
+TEST(JournalFormat, TheLastStateAfterTheLastRecordIsTheGamesState) {
+  const auto state = [](std::int32_t rest) {
+    return journalLine({JournalKind::Stand, recordWith(2, 1, rest), {}, -1});
+  };
+  const QByteArray withStates = wholeJournal() + state(5389) + state(5388);
+  const JournalContent c = readJournal(withStates);
+  EXPECT_FALSE(c.damaged());
+  EXPECT_EQ(c.events, kEvents);
+  EXPECT_EQ(c.currentRecord(), 3);
+  EXPECT_EQ(c.lastStand(), recordWith(2, 1, 5388));
+  const QByteArray takenBack =
+      withStates + journalLine({JournalKind::Ruecknahme, {}, {}, 1}) + state(5300);
+  EXPECT_EQ(readJournal(takenBack).lastStand(), recordWith(2, 1, 5300));
+  EXPECT_EQ(readJournal(withStates + journalLine({JournalKind::Ruecknahme, {}, {}, 1})).lastStand(),
+            "");
+  // A state needs a record before it, and a record's length.
+  const QByteArray early =
+      journalHeader(QStringLiteral("2026-12-15 18:30:05"), someTimeControl()) + state(5400);
+  EXPECT_TRUE(readJournal(early).damaged());
+}
+
 // A take-back as the last line makes its record the current one.
 TEST(JournalFormat, ATakeBackAtTheEndNamesTheCurrentRecord) {
   const QByteArray bytes = wholeJournal().left(endOfLine(wholeJournal(), 6));
