@@ -331,6 +331,32 @@ TEST_F(Journal, AGameCutOffWhileAPlayerThinksKeepsTheTimeUsed) {
   }
 }
 
+// The question comes once the clock is on the screen, over it: the player sees what is being
+// restored and the clock behind it.
+TEST_F(Journal, TheQuestionComesOverTheClockOnTheScreen) {
+  gameCutOff();
+  Options o;
+  o.partieSichern = true;
+  ASSERT_TRUE(writeOptions(o, {}));
+  QStringList seen;
+  bool overTheClock = false;
+  {
+    const BoxesExpected expected;
+    const BoxWatch watch([&](QMessageBox& box) {
+      if (seen.isEmpty())
+        overTheClock = form_ && box.parentWidget() == form_ && form_->isVisible() &&
+                       form_->windowHandle()->isExposed();
+      seen << box.text();
+      QAbstractButton* yes = box.button(QMessageBox::Yes);
+      (yes ? yes : box.button(QMessageBox::Ok))->click();
+    });
+    reopen();
+  }
+  ASSERT_FALSE(seen.isEmpty());
+  EXPECT_TRUE(seen[0].startsWith("Die letzte Partie wurde unterbrochen"));
+  EXPECT_TRUE(overTheClock);
+}
+
 // No: the journal goes to the finished games, and the clock starts as usual.
 TEST_F(Journal, AGameCutOffAndNotTakenUpIsKeptWithTheFinishedGames) {
   gameCutOff();
