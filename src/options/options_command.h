@@ -6,8 +6,9 @@
 class OptionsStore;
 class TForm2;
 
-// The key O: the options dialog, while no clock runs (else a message says when). OK takes the options into effect at once
-// and writes them, with the time control where it is to be remembered; Abbrechen changes nothing.
+// The key O: the options dialog, while no clock runs (else a message says when). OK takes the
+// options into effect at once and writes them, with the time control where it is to be
+// remembered; Abbrechen changes nothing.
 class OptionsCommand final : public QObject {
   Q_OBJECT
 
