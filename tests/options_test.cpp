@@ -326,10 +326,13 @@ TEST_P(DamagedFile, MeansOffAndIsKeptUntilOk) {
   const QByteArray bytes = GetParam().content;
   writeFile(optionsFilePath(), bytes);
   testing::internal::CaptureStderr();
-  BoxAnswers told({QMessageBox::Ok});
-  std::unique_ptr<Clock> next = restart();
+  std::unique_ptr<Clock> next;
+  {
+    BoxAnswers told({QMessageBox::Ok});
+    next = restart();
+    EXPECT_EQ(told.seen(), 1);
+  }
   const std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(told.seen(), 1);
   EXPECT_EQ(next->options().options(), Options{});
   EXPECT_NE(err.find("zugwacht: "), std::string::npos) << err;
   // One line of the program's own (the window, now shown, may add the platform's).
@@ -342,7 +345,12 @@ TEST_P(DamagedFile, MeansOffAndIsKeptUntilOk) {
   next.reset();
   EXPECT_EQ(fileBytes(optionsFilePath()), bytes);
 
-  ASSERT_TRUE(chooseWithOk({"Chk_Grosse_Uhren"}));
+  {
+    // A file damaged as a whole is kept aside at OK, and the player told where.
+    BoxAnswers told({QMessageBox::Ok});
+    ASSERT_TRUE(chooseWithOk({"Chk_Grosse_Uhren"}));
+    EXPECT_EQ(told.seen(), keptAsidePath().isEmpty() ? 0 : 1);
+  }
   Options expected;
   expected.grosseUhren = true;
   EXPECT_EQ(readOptions(), expected);
@@ -470,7 +478,12 @@ TEST_P(KeptAside, AtOkUnderAFreeNameWithItsBytes) {
     EXPECT_EQ(readOptions(), Options{});
     EXPECT_EQ(optionsFileProblems().size(), 1);
 
-    ASSERT_TRUE(chooseWithOk({"Chk_Toene"}));  // on in the first round, off in the second
+    {
+      BoxAnswers told({QMessageBox::Ok});
+      ASSERT_TRUE(chooseWithOk({"Chk_Toene"}));  // on in the first round, off in the second
+      EXPECT_EQ(told.texts(), QStringList{"Die beschädigte Optionsdatei bleibt erhalten als " +
+                                          asides[round] + "."});
+    }
     EXPECT_EQ(keptAsidePath(), asides[round]);
     EXPECT_EQ(stored("Optionen/Toene"), round == 0 ? "true" : "false");
     EXPECT_EQ(optionsFileProblems(), QStringList());

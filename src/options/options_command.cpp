@@ -36,5 +36,8 @@ void OptionsCommand::show() {
   if (!accepted) return;
   const Options chosen = dialog.chosen();
   options_.set(chosen);
-  if (!writeOptions(chosen, namedTextsOf(form_.Zeitvorgabe_lesen()))) options_.tellWriteFailure();
+  if (!writeOptions(chosen, namedTextsOf(form_.Zeitvorgabe_lesen())))
+    options_.tellWriteFailure();
+  else
+    OptionsStore::tellKeptAside();
 }

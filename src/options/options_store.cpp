@@ -20,6 +20,12 @@ void OptionsStore::setOption(bool Options::*option, bool on) {
   set(o);
 }
 
+void OptionsStore::tellKeptAside() {
+  const QString aside = keptAsidePath();
+  if (aside.isEmpty()) return;
+  ShowMessage(QStringLiteral("Die beschädigte Optionsdatei bleibt erhalten als %1.").arg(aside));
+}
+
 void OptionsStore::tellWriteFailure() {
   if (writeFailureTold_) return;
   writeFailureTold_ = true;

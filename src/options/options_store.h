@@ -21,6 +21,8 @@ class OptionsStore final : public QObject {
 
   // The options file could not be written: told once a run, the options hold for the run.
   void tellWriteFailure();
+  // Where the last write kept a damaged options file aside, if it did: the player is told.
+  static void tellKeptAside();
 
  Q_SIGNALS:
   void changed(const Options& before);

@@ -26,7 +26,11 @@ void RememberedTimeControl::putIntoFields() {
 }
 
 void RememberedTimeControl::store(bool notice) {
-  if (!on() || writeTimeControl(namedTextsOf(form_.Zeitvorgabe_lesen()))) return;
+  if (!on()) return;
+  if (writeTimeControl(namedTextsOf(form_.Zeitvorgabe_lesen()))) {
+    if (notice) OptionsStore::tellKeptAside();
+    return;
+  }
   if (notice)
     options_.tellWriteFailure();
   else
