@@ -60,6 +60,15 @@ class Journal : public ClockTest {
       lines << f().ListBo->item(i)->text();
     return lines;
   }
+  // A take-back, as a player makes it: R, a click on the history line, "Spiel zurücksetzen".
+  void takeBackTo(int line) {
+    key(Qt::Key_R);
+    QListWidget* list = f().ListBo;
+    click(list->viewport(), list->visualItemRect(list->item(line)).center());
+    BoxAnswers answers({QMessageBox::Ok});
+    click(f().Bt_Spiel_zuruecksetzen);
+    windowManagerReturnsFocus();
+  }
   // A game with its own time control, three presses, a take-back to the second record and a
   // correction in a pause; the journal then lies on the disk as a crash leaves it.
   void gameCutOff() {
@@ -72,14 +81,7 @@ class Journal : public ClockTest {
     move();
     think(4);
     move();
-    key(Qt::Key_R);
-    QListWidget* list = f().ListBo;
-    click(list->viewport(), list->visualItemRect(list->item(1)).center());
-    {
-      BoxAnswers answers({QMessageBox::Ok});
-      click(f().Bt_Spiel_zuruecksetzen);
-      windowManagerReturnsFocus();
-    }
+    takeBackTo(1);
     move();
     think(2);
     key(Qt::Key_P);
@@ -189,14 +191,7 @@ TEST_F(Journal, AGameCutOffRightAfterATakeBackStandsAtTheRestoredRecord) {
   move();
   think(2);
   move();
-  key(Qt::Key_R);
-  QListWidget* list = f().ListBo;
-  click(list->viewport(), list->visualItemRect(list->item(1)).center());
-  {
-    BoxAnswers answers({QMessageBox::Ok});
-    click(f().Bt_Spiel_zuruecksetzen);
-    windowManagerReturnsFocus();
-  }
+  takeBackTo(1);
   written();
   const MoveRecord restored = recordOf(s());
   const QStringList lines = historyLines();

@@ -30,7 +30,6 @@ class GameHistory {
 
   int count() const { return int(entries_.size()); }
   const HistoryEntry& at(int index) const { return entries_[index]; }
-  const QList<HistoryEntry>& entries() const { return entries_; }
   // The current record's index; -1 while the history is empty.
   int current() const { return current_ < count() ? current_ : count() - 1; }
 

@@ -8,6 +8,11 @@
 // "90:00"); never hours. Negative values carry a leading minus ("-1:05").
 QString secondsToTimeText(std::int32_t seconds);
 
+// What a time field answers to a text with more than one colon.
+inline QString oneColonOnlyText() {
+  return QStringLiteral("Die Eingabe darf nur 1 Doppelpunkt enthalten!");
+}
+
 // Number of positions of `text` that hold `c`.
 int countChar(const QString& text, QChar c);
 

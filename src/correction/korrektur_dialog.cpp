@@ -97,7 +97,7 @@ std::optional<Korrektur> KorrekturDialog::ask() {
 std::optional<std::int32_t> KorrekturDialog::zeit(QLineEdit* edit) {
   const QString text = edit->text();
   if (countChar(text, u':') > 1) {
-    ShowMessage(QStringLiteral("Die Eingabe darf nur 1 Doppelpunkt enthalten!"));
+    ShowMessage(oneColonOnlyText());
     return std::nullopt;
   }
   try {

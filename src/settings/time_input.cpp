@@ -11,7 +11,7 @@ void TForm2::Sek_Anzeige(std::int32_t Sekunden, QString& Text) const {
 // conversion leaves the trimmed text behind and the seconds untouched.
 void TForm2::Zeit_Input(QString& Text, std::int32_t& Sekunden) {
   if (Doppelpunkt_Zeichen(Text, u':') > 1) {
-    ShowMessage(QStringLiteral("Die Eingabe darf nur 1 Doppelpunkt enthalten!"));
+    ShowMessage(oneColonOnlyText());
     Text = QStringLiteral("00:00");
   }
   Text = trimBlanks(Text);
