@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <QDir>
 #include <QFile>
@@ -452,18 +455,71 @@ TEST_F(Journal, AnUnreadableJournalIsReportedAndKept) {
   EXPECT_TRUE(contents.contains(QString::fromLatin1(newer)));
 }
 
-// Where the folder cannot be written the game runs on, and the player is told once: while a
-// clock runs, in the window, without a box that would take the next press; every press switches.
-TEST_F(Journal, AFolderThatCannotBeWrittenIsToldOnce) {
+// Where the folder cannot be written the player is told once, as the option is switched on and at
+// the next start, not in the middle of the game; the game runs on without its journal.
+TEST_F(Journal, AFolderThatCannotBeWrittenIsToldOnceBeforeTheGame) {
   writeFile(home_.path() + QStringLiteral("/Zugwacht"), "a file where the folder belongs");
-  setOption(&Options::partieSichern, true);
-  for (int i = 0; i < 4; ++i) {
-    move();
-    written();
-    QCoreApplication::sendPostedEvents();
+  {
+    BoxAnswers answers({QMessageBox::Ok});
+    setOption(&Options::partieSichern, true);
+    ASSERT_EQ(answers.seen(), 1);
+    EXPECT_TRUE(
+        answers.texts()[0].startsWith("Die laufende Partie wird nicht gesichert:\nDer "
+                                      "Ordner "));
+    for (int i = 0; i < 4; ++i) {
+      move();
+      written();
+      QCoreApplication::sendPostedEvents();
+    }
+    EXPECT_EQ(answers.seen(), 1);
   }
   EXPECT_EQ(s().Zugnummer, 2);
   EXPECT_EQ(f().ListBo->count(), 4);
+  EXPECT_EQ(f().findChild<QLabel*>(QStringLiteral("Lb_Sicherung_Hinweis")), nullptr);
+
+  const QStringList boxes = startAgain({QMessageBox::Ok});
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_TRUE(boxes[0].contains("kann nicht beschrieben werden")) << boxes[0].toStdString();
+}
+
+namespace {
+// Files of this process may grow no further than `size` while it lives, as on a full disk; the
+// signal such a write raises is ignored, so that the write fails instead.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t size) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{size, old_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldSignal_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*oldSignal_)(int) = nullptr;
+};
+}  // namespace
+
+// A disk that fills in the middle of a game: the player is told in the window, without a box that
+// would take the next press, and every press still switches.
+TEST_F(Journal, AWriteFailureInTheGameIsANoticeAndEveryPressSwitches) {
+  setOption(&Options::partieSichern, true);
+  move();
+  move();
+  written();
+  {
+    const FileSizeLimit full(rlim_t(QFileInfo(running()).size()));
+    for (int i = 0; i < 4; ++i)
+      move();
+  }
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(s().Zugnummer, 3);
+  EXPECT_EQ(f().ListBo->count(), 6);
+  EXPECT_TRUE(f().clockRuns());
   auto* notice = f().findChild<QLabel*>(QStringLiteral("Lb_Sicherung_Hinweis"));
   ASSERT_NE(notice, nullptr);
   EXPECT_TRUE(notice->isVisible());

@@ -89,19 +89,21 @@ void GameJournal::switched() {
     lock_.reset();
     return;
   }
-  // At start the other program is told once the clock is on the screen (offerCutOffGame).
+  // At start the other program, or a folder that cannot be written, is told once the clock is
+  // on the screen (offerCutOffGame).
   if (!holdsJournal()) {
     if (form_.isVisible()) tellOtherProgram();
     return;
   }
+  if (form_.isVisible()) tellUnwritableFolder();
   if (noFile_) return;
   if (!writer_) makeWriter();
   // A game under way is saved from here on, with everything it has recorded so far.
   if (!running_ && form_.Verlauf().count() > 0) begin();
 }
 
-// A lock that cannot be made (a folder that cannot be written) is no other program's: the
-// writer tells the player why the game is not saved.
+// A lock that cannot be made (a folder that cannot be written) is no other program's: the player
+// is told why the game is not saved (tellUnwritableFolder).
 bool GameJournal::holdsJournal() {
   if (lock_) return true;
   QDir().mkpath(journalFolder());
@@ -111,6 +113,12 @@ bool GameJournal::holdsJournal() {
     return true;
   }
   return lock->error() != QLockFile::LockFailedError;
+}
+
+// Told as soon as the option is on, not at the first press in the middle of a game.
+void GameJournal::tellUnwritableFolder() {
+  if (lock_) return;
+  tellFailure(QStringLiteral("Der Ordner %1 kann nicht beschrieben werden.").arg(journalFolder()));
 }
 
 // Told once a run: the other program's files stay as they are.
@@ -211,6 +219,7 @@ void GameJournal::offerCutOffGame() {
     if (on()) tellOtherProgram();
     return;
   }
+  if (on()) tellUnwritableFolder();
   if (left) offerHeldJournal();
   if (!saves()) lock_.reset();
 }

@@ -41,6 +41,8 @@ class GameJournal final : public QObject {
   // This program holds the journal's lock, taking it where it is free (or left by a crash).
   bool holdsJournal();
   void tellOtherProgram();
+  // The lock could not be made beside the journal: nothing of the game can be saved there.
+  void tellUnwritableFolder();
   void switched();
   void begin();
   void recordAdded(int index);

@@ -13,130 +13,110 @@
 
 namespace {
 // Makes a new or renamed directory entry durable along with the file's data.
-void syncFolder(const QString& folder) {
+bool syncFolderEntries(const QString& folder) {
   const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
   ::close(fd);
+  return synced;
 }
 
 QString systemError() {
   return QString::fromLocal8Bit(std::strerror(errno));
 }
-}  // namespace
 
-QString moveIntoFolder(const QString& path, const QString& folder, const QString& baseName) {
+// The rename alone: the caller decides who syncs the folders.
+QString placeInFolder(const QString& path, const QString& folder, const QString& baseName) {
   if (!QDir().mkpath(folder)) return {};
   for (int n = 1; n < 1000; ++n) {
     const QString name = n == 1 ? baseName : QStringLiteral("%1-%2").arg(baseName).arg(n);
     const QString target = folder + QLatin1Char('/') + name + QStringLiteral(".txt");
     if (QFile::exists(target)) continue;
     // Qt's rename never replaces an existing file.
-    if (!QFile::rename(path, target)) continue;
-    syncFolder(folder);
-    syncFolder(QFileInfo(path).absolutePath());
-    return target;
+    if (QFile::rename(path, target)) return target;
   }
   return {};
+}
+}  // namespace
+
+QString moveIntoFolder(const QString& path, const QString& folder, const QString& baseName) {
+  const QString target = placeInFolder(path, folder, baseName);
+  if (!target.isEmpty()) {
+    syncFolderEntries(folder);
+    syncFolderEntries(QFileInfo(path).absolutePath());
+  }
+  return target;
+}
+
+JournalWriter::OpenFile::~OpenFile() {
+  ::close(fd);
 }
 
 JournalWriter::JournalWriter(QString folder, std::function<void(const QString&)> onFailure)
     : folder_(std::move(folder)), onFailure_(std::move(onFailure)), thread_([this] { run(); }) {}
 
 JournalWriter::~JournalWriter() {
+  closeFile();
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
   }
   wake_.notify_one();
   thread_.join();
-  closeFile();
 }
 
 void JournalWriter::begin(const QByteArray& header, const QString& archiveName) {
-  give({Job::Kind::Begin, header, archiveName});
-}
-void JournalWriter::resume(const QString& archiveName) {
-  give({Job::Kind::Resume, {}, archiveName});
-}
-void JournalWriter::append(const QByteArray& line) {
-  give({Job::Kind::Append, line, {}});
-}
-void JournalWriter::finish() {
-  give({Job::Kind::Finish, {}, {}});
-}
-
-void JournalWriter::waitUntilWritten() {
-  std::unique_lock lock(mutex_);
-  idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
-}
-
-void JournalWriter::give(Job job) {
-  {
-    std::lock_guard lock(mutex_);
-    jobs_.push_back(std::move(job));
-  }
-  wake_.notify_one();
-}
-
-// Takes everything handed over at once, so that a burst of presses costs one fsync.
-void JournalWriter::run() {
-  std::unique_lock lock(mutex_);
-  for (;;) {
-    wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-    if (jobs_.empty()) return;  // stopping, and everything is written
-    std::deque<Job> jobs;
-    jobs.swap(jobs_);
-    busy_ = true;
-    lock.unlock();
-    QByteArray lines;
-    for (const Job& job : jobs) {
-      if (job.kind == Job::Kind::Append) {
-        lines += job.bytes;
-        continue;
-      }
-      writeAndSync(std::exchange(lines, {}));
-      if (job.kind == Job::Kind::Begin) doBegin(job);
-      if (job.kind == Job::Kind::Resume) doResume(job);
-      if (job.kind == Job::Kind::Finish) doFinish();
-    }
-    writeAndSync(lines);
-    lock.lock();
-    busy_ = false;
-    idle_.notify_all();
-  }
-}
-
-void JournalWriter::doBegin(const Job& job) {
   closeFile();
-  archiveName_ = job.name;
+  archiveName_ = archiveName;
   if (!QDir().mkpath(folder_))
     return fail(QStringLiteral("Der Ordner %1 kann nicht angelegt werden.").arg(folder_));
   const QString path = folder_ + QLatin1Char('/') + runningName();
-  if (QFile::exists(path) && moveIntoFolder(path, folder_ + QLatin1Char('/') + finishedFolder(),
-                                            archiveName_ + QStringLiteral("_vorher-abgelegt"))
-                                 .isEmpty())
-    return fail(QStringLiteral("%1 kann nicht beiseitegelegt werden.").arg(path));
-  fd_ = ::open(QFile::encodeName(path).constData(),
-               O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0644);
-  if (fd_ < 0) return fail(QStringLiteral("%1: %2").arg(path, systemError()));
-  writeAndSync(job.bytes);
+  if (QFile::exists(path)) {
+    const QString finished = folder_ + QLatin1Char('/') + finishedFolder();
+    if (placeInFolder(path, finished, archiveName_ + QStringLiteral("_vorher-abgelegt")).isEmpty())
+      return fail(QStringLiteral("%1 kann nicht beiseitegelegt werden.").arg(path));
+    syncFolder(finished);
+  }
+  open(path, O_CREAT | O_EXCL);
+  write(header);
   syncFolder(folder_);
 }
 
-void JournalWriter::doResume(const Job& job) {
+void JournalWriter::resume(const QString& archiveName) {
   closeFile();
-  archiveName_ = job.name;
-  const QString path = folder_ + QLatin1Char('/') + runningName();
-  fd_ = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
-  if (fd_ < 0) fail(QStringLiteral("%1: %2").arg(path, systemError()));
+  archiveName_ = archiveName;
+  open(folder_ + QLatin1Char('/') + runningName(), 0);
 }
 
-void JournalWriter::writeAndSync(const QByteArray& bytes) {
-  if (bytes.isEmpty() || fd_ < 0) return;
+void JournalWriter::append(const QByteArray& line) {
+  write(line);
+}
+
+void JournalWriter::finish() {
+  if (!file_) return;
+  closeFile();
+  const QString path = folder_ + QLatin1Char('/') + runningName();
+  const QString finished = folder_ + QLatin1Char('/') + finishedFolder();
+  if (placeInFolder(path, finished, archiveName_).isEmpty())
+    return fail(QStringLiteral("%1 kann nicht abgelegt werden.").arg(path));
+  syncFolder(finished);
+  syncFolder(folder_);
+}
+
+void JournalWriter::open(const QString& path, int flags) {
+  const int fd =
+      ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC | flags, 0644);
+  if (fd < 0) return fail(QStringLiteral("%1: %2").arg(path, systemError()));
+  file_ = std::make_shared<OpenFile>(fd);
+}
+
+// A full disk or a lost file ends the journal; the game runs on.
+void JournalWriter::write(const QByteArray& bytes) {
+  if (bytes.isEmpty() || !file_) return;
   qsizetype done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = ::write(fd_, bytes.constData() + done, std::size_t(bytes.size() - done));
+    const ssize_t n =
+        ::write(file_->fd, bytes.constData() + done, std::size_t(bytes.size() - done));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       fail(systemError());
@@ -144,25 +124,67 @@ void JournalWriter::writeAndSync(const QByteArray& bytes) {
     }
     done += n;
   }
-  if (::fdatasync(fd_) != 0) return fail(systemError());
-  ++durableWrites_;
+  syncFile();
 }
 
-void JournalWriter::doFinish() {
-  if (fd_ < 0) return;
-  closeFile();
-  const QString path = folder_ + QLatin1Char('/') + runningName();
-  if (moveIntoFolder(path, folder_ + QLatin1Char('/') + finishedFolder(), archiveName_).isEmpty())
-    fail(QStringLiteral("%1 kann nicht abgelegt werden.").arg(path));
-}
-
+// The thread syncs what was written before; the file stays open for it until then.
 void JournalWriter::closeFile() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
+  file_.reset();
+}
+
+void JournalWriter::syncFile() {
+  give({file_, {}});
+}
+
+void JournalWriter::syncFolder(const QString& folder) {
+  give({nullptr, folder});
+}
+
+void JournalWriter::waitUntilWritten() {
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+}
+
+void JournalWriter::give(Sync job) {
+  {
+    std::lock_guard lock(mutex_);
+    jobs_.push_back(std::move(job));
+  }
+  wake_.notify_one();
+}
+
+// Takes everything handed over at once: a burst of presses costs one sync of the file.
+void JournalWriter::run() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+    if (jobs_.empty()) return;  // stopping, and everything is durable
+    std::deque<Sync> jobs;
+    jobs.swap(jobs_);
+    busy_ = true;
+    lock.unlock();
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+      // A later sync of the same file covers this one.
+      const bool later = i + 1 < jobs.size() && jobs[i + 1].file == jobs[i].file;
+      if (!jobs[i].file || !later) doSync(jobs[i]);
+    }
+    jobs.clear();  // the last holder of a closed journal closes it here
+    lock.lock();
+    busy_ = false;
+    idle_.notify_all();
+  }
+}
+
+void JournalWriter::doSync(const Sync& job) {
+  if (job.file) {
+    if (::fdatasync(job.file->fd) != 0) return fail(systemError());
+    ++durableWrites_;
+  } else {
+    syncFolderEntries(job.folder);
+  }
 }
 
 void JournalWriter::fail(const QString& what) {
-  if (failureTold_) return;
-  failureTold_ = true;
+  if (failureTold_.exchange(true)) return;
   if (onFailure_) onFailure_(what);
 }

@@ -7,19 +7,22 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
-// Writes the journal of the running game on a thread of its own: the clock hands over a line
-// and goes on at once; the line is on the disk (fsync) a few milliseconds later. The jobs are
-// done in the order they were given. Nothing here ever deletes a file: a journal is only ever
-// moved into the folder of finished games.
+// Writes the journal of the running game. Each line is written to the file at once, on the
+// caller's thread: a write to the page cache costs microseconds and survives a killed program,
+// so a press is in the file before the next event is handled. Making it durable (fdatasync), which
+// may wait on the disk, is left to a thread of its own, which takes everything handed over at once.
+// Nothing here ever deletes a file: a journal is only ever moved into the folder of finished games.
 class JournalWriter final {
  public:
   // `folder` holds the running journal and the folder of finished games. `onFailure` is called
-  // on the writer's thread, once, with a text for the player, when something cannot be written.
+  // once, on the caller's or the writer's thread, with a text for the player, when something
+  // cannot be written.
   JournalWriter(QString folder, std::function<void(const QString&)> onFailure);
-  // Writes everything handed over so far, then ends the thread.
+  // Makes everything written so far durable, then ends the thread.
   ~JournalWriter();
   JournalWriter(const JournalWriter&) = delete;
   JournalWriter& operator=(const JournalWriter&) = delete;
@@ -32,46 +35,55 @@ class JournalWriter final {
   void append(const QByteArray& line);
   // Moves the running journal into the folder of finished games.
   void finish();
-  // Returns when everything handed over so far is written.
+  // Returns when everything written so far is durable.
   void waitUntilWritten();
-  // How many writes reached the disk (fdatasync): what a crash cannot take back.
+  // How many syncs reached the disk (fdatasync): what a power cut cannot take back.
   int durableWrites() const { return durableWrites_.load(); }
 
   static QString runningName() { return QStringLiteral("laufende-partie.txt"); }
   static QString finishedFolder() { return QStringLiteral("partien"); }
 
  private:
-  struct Job {
-    enum class Kind { Begin, Resume, Append, Finish } kind;
-    QByteArray bytes;
-    QString name;
+  // An open journal, shared with the writer's thread until its data is synced: closed by
+  // whichever lets go of it last.
+  struct OpenFile {
+    explicit OpenFile(int descriptor) : fd(descriptor) {}
+    ~OpenFile();
+    const int fd;
   };
-  void give(Job job);
-  void run();
-  void doBegin(const Job& job);
-  void doResume(const Job& job);
-  void writeAndSync(const QByteArray& bytes);
-  void doFinish();
+  // What the writer's thread makes durable: a file's data, or a folder's entries.
+  struct Sync {
+    std::shared_ptr<OpenFile> file;
+    QString folder;
+  };
+  void open(const QString& path, int flags);
+  void write(const QByteArray& bytes);
   void closeFile();
+  void syncFile();
+  void syncFolder(const QString& folder);
+  void give(Sync job);
+  void run();
+  void doSync(const Sync& job);
   void fail(const QString& what);
 
   const QString folder_;
   const std::function<void(const QString&)> onFailure_;
-  // Only the writer's thread touches these.
-  int fd_ = -1;
+  // Only the caller's thread touches these.
+  std::shared_ptr<OpenFile> file_;
   QString archiveName_;
-  bool failureTold_ = false;
+  std::atomic<bool> failureTold_ = false;
   std::atomic<int> durableWrites_ = 0;
 
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable idle_;
-  std::deque<Job> jobs_;
+  std::deque<Sync> jobs_;
   bool busy_ = false;
   bool stopping_ = false;
   std::thread thread_;
 };
 
 // Moves `path` into `folder` under `baseName`.txt, or baseName-2.txt and so on where that name
-// is taken; never replaces a file. Returns the new path, empty where it could not be moved.
+// is taken; never replaces a file, and makes both folders' entries durable. Returns the new path,
+// empty where it could not be moved.
 QString moveIntoFolder(const QString& path, const QString& folder, const QString& baseName);

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The running game survives a crash: the clock (with the game saved as it goes) is killed with
 SIGKILL in the middle of a game, started again in the same home, and the game it takes up must
-be the game after the last press that had 100 ms to reach the disk: move number, both remaining
-times, the time control and the history list.
+be the game after the last press the clock told of before the kill (a press is in the file before
+the next event is handled): move number, both remaining times, the time control and the history
+list. A kill at once after a press, with no wait, is tried many times over.
 
 Usage: crash_test.py DRIVER   (the driver is the real window; see crash_driver.cpp)"""
 
@@ -16,7 +17,7 @@ import tempfile
 import time
 
 DRIVER = sys.argv[1]
-DISK_TIME = 0.100  # a press is on the disk this long after it
+KILLS_AT_ONCE = 25  # kills right after a press, each in a home of its own
 
 
 class Clock:
@@ -90,14 +91,14 @@ def same_move_later(got, want):
 
 def check_restored(home, base, presses, killed_at, name):
     """The game taken up in `home` is the one after one of `presses`, at least after every press
-    that had DISK_TIME before `killed_at`; `base` lines of its history came before them."""
-    must = sum(1 for p in presses if p["time"] <= killed_at - DISK_TIME)
+    told of before `killed_at`; `base` lines of its history came before them."""
+    must = sum(1 for p in presses if p["time"] <= killed_at)
     clock = Clock(home)
     got = clock.start
     clock.quit()
     n = len(got["lines"]) - base
-    print(f"journal_crash: {name}: {len(presses)} presses answered, {must} had "
-          f"{int(DISK_TIME * 1000)} ms before the kill, {n} taken up")
+    print(f"journal_crash: {name}: {len(presses)} presses answered, {must} before the kill, "
+          f"{n} taken up")
     if not clock.boxes or not clock.boxes[0].startswith("Die letzte Partie wurde unterbrochen"):
         fail(f"{name}: no question at the start: {clock.boxes}")
     if n < must or n > len(presses) + 1 or n == 0:
@@ -153,11 +154,26 @@ def killed_in_a_burst(home):
     check_restored(home, 0, presses + told, killed_at, "killed in a burst of presses")
 
 
+def killed_at_once_after_a_press(home, n):
+    """The press the clock told of is in the file, though the kill follows without a wait."""
+    clock = Clock(home, "--zeitvorgabe")
+    presses = []
+    for _ in range(n):
+        clock.press()
+        presses.append(clock.expect("PRESSED"))
+    killed_at, _ = clock.kill()
+    got = check_restored(home, 0, presses, killed_at, f"killed at once after press {n}")
+    if len(got["lines"]) != n:
+        fail(f"killed at once after press {n}: {len(got['lines'])} taken up")
+
+
 def main():
     with tempfile.TemporaryDirectory(prefix="zugwacht-crash.") as root:
         for n in (1, 4, 9):
             killed_after_nth_press(os.path.join(root, f"after-{n}"), n)
         killed_in_a_burst(os.path.join(root, "burst"))
+        for run in range(KILLS_AT_ONCE):
+            killed_at_once_after_a_press(os.path.join(root, f"at-once-{run}"), 2 + run % 4)
         # A game taken up and cut off once more is taken up again.
         home = os.path.join(root, "after-4")
         clock = Clock(home)
