@@ -228,3 +228,32 @@ TEST_F(Toene, HourglassWarnsAgainOnceTimeFlowedBack) {
   quietDownTo(13, s().Rest_weiss);
   EXPECT_EQ(names(second()), "KnappeZeit ");
 }
+
+// Without a sound device the player hears it once in German, over the clock, and never while a
+// clock runs: the box would take the next press. It comes at the next moment no clock runs.
+TEST_F(Toene, NoSoundDeviceIsToldOnceWhenNoClockRuns) {
+  setOption(&Options::toene, true);
+  move();
+  {
+    BoxAnswers answers({QMessageBox::Ok});
+    Tones::noDeviceFound();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(answers.seen(), 0);
+    move();
+    EXPECT_EQ(answers.seen(), 0);
+    key(Qt::Key_P);
+    ASSERT_EQ(answers.seen(), 1);
+    EXPECT_EQ(answers.texts()[0],
+              "Für die Töne ist kein Gerät zur Tonausgabe zu finden.\n"
+              "Die Uhr bleibt stumm, bis eines angeschlossen ist.");
+    windowManagerReturnsFocus();
+    key(Qt::Key_P);
+    key(Qt::Key_P);
+    EXPECT_EQ(answers.seen(), 1);
+  }
+  // With tones off nothing is told.
+  setOption(&Options::toene, false);
+  BoxAnswers none({});
+  Tones::noDeviceFound();
+  EXPECT_EQ(none.seen(), 0);
+}

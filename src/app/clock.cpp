@@ -105,4 +105,5 @@ void Clock::askAtStart() {
   guarded(tellOptionsFileProblems);
   guarded([this] { journal_->offerCutOffGame(); });
   started_ = true;
+  guarded([this] { tones_->startDone(); });
 }

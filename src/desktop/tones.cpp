@@ -9,11 +9,13 @@
 
 namespace {
 // The module's two entry points (plain C, so that nothing of C++ crosses the boundary).
-using PrepareFn = void (*)();
+using ReportFn = void (*)(int found);
+using PrepareFn = void (*)(ReportFn);
 using PlayFn = void (*)(int);
 
 struct Module {
   bool tried = false;
+  PrepareFn prepare = nullptr;
   PlayFn play = nullptr;
 };
 
@@ -25,6 +27,18 @@ Module& module() {
 Tones::Player& givenPlayer() {
   static Tones::Player p;
   return p;
+}
+
+std::function<void()>& noDeviceReport() {
+  static std::function<void()> r;
+  return r;
+}
+
+// On the tones' thread: the answer goes to the clock's.
+void reportFromModule(int found) {
+  if (found) return;
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [] { Tones::noDeviceFound(); }, Qt::QueuedConnection);
 }
 
 // The installed module lies in the package's library folder, given relative to the program's;
@@ -45,7 +59,7 @@ void load() {
     auto prepare = reinterpret_cast<PrepareFn>(lib.resolve("zugwacht_tones_prepare"));
     auto play = reinterpret_cast<PlayFn>(lib.resolve("zugwacht_tones_play"));
     if (prepare && play) {
-      prepare();
+      m.prepare = prepare;
       m.play = play;
       return;
     }
@@ -60,9 +74,22 @@ void Tones::setPlayer(Player player) {
 }
 
 void Tones::prepare() {
-  if (givenPlayer() || module().tried) return;
+  if (givenPlayer()) return;
   QMetaObject::invokeMethod(
-      QCoreApplication::instance(), [] { load(); }, Qt::QueuedConnection);
+      QCoreApplication::instance(),
+      [] {
+        load();
+        if (module().prepare) module().prepare(reportFromModule);
+      },
+      Qt::QueuedConnection);
+}
+
+void Tones::setNoDeviceReport(std::function<void()> report) {
+  noDeviceReport() = std::move(report);
+}
+
+void Tones::noDeviceFound() {
+  if (noDeviceReport()) noDeviceReport()();
 }
 
 void Tones::play(Tone tone) {

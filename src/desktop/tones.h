@@ -16,7 +16,12 @@ using Player = std::function<void(Tone)>;
 // module's player.
 void setPlayer(Player player);
 // Tones are wanted: the module's player is made ready once the event loop runs again, so that
-// the first tone does not wait for it either.
+// the first tone does not wait for it either, and it looks for a sound device.
 void prepare();
+// Called on the clock's thread each time the player has looked for a sound device and found none:
+// the tones stay silent. An empty one is no longer told.
+void setNoDeviceReport(std::function<void()> report);
+// Where the player's look for a sound device has found none; the module's report comes here.
+void noDeviceFound();
 void play(Tone tone);
 }  // namespace Tones

@@ -23,8 +23,10 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 rate=22050
 
 # Qt Multimedia 6.4 keeps a few objects of the audio sinks that QSoundEffect makes (about 1 to
-# 3 KB, wholly inside the library) until the process ends; the leak check of a sanitizer build
-# is left to the window tests, which play through a recording player instead.
+# 3 KB, wholly inside the library) until the process ends; where sounds are played, the leak
+# check of a sanitizer build is left to the window tests, which play through a recording player
+# instead. Without a sound device no sink is made, and the leak check stays on.
+asan_options=${ASAN_OPTIONS:-}
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zugwacht-tones.XXXXXX")
@@ -97,14 +99,22 @@ for mode in on off; do
     "$work/$mode.txt" || fail "what was heard with tones $mode"
 done
 grep -qx 'multimedia loaded' "$work/on.txt" || fail "tones on did not load Qt Multimedia"
+if grep -q '^box ' "$work/on.txt"; then fail "with a sound device: $(grep '^box ' "$work/on.txt")"; fi
 
 # No sound server: the tones are silent, the clock keeps its pace (the 20 clock seconds from the
-# mark to zero take 2 s of real time, not more than 3) and the program ends normally.
+# mark to zero take 2 s of real time, not more than 3), the player is told so in German, nothing
+# of Qt Multimedia's reaches standard error, and the program ends normally, without a leak.
 echo "tones: tones on without a sound server"
-if PULSE_SERVER=unix:$work/no-server timeout 60 "$driver" on >"$work/none.txt" 2>"$work/driver-none.log"; then
+if PULSE_SERVER=unix:$work/no-server ASAN_OPTIONS=$asan_options \
+  timeout 60 "$driver" on >"$work/none.txt" 2>"$work/driver-none.log"; then
   awk '$1 == "mark" {m = $2} $1 == "zero" {z = $2}
        END {if (!m || !z || z - m > 3000) {print "mark to zero: " (z - m) " ms"; exit 1}}' \
     "$work/none.txt" || fail "without a sound server the clock did not keep its pace"
+  told=$(grep -c '^box Für die Töne ist kein Gerät zur Tonausgabe zu finden.' "$work/none.txt" || true)
+  [[ $told == 1 ]] || fail "without a sound server the player was told $told times: $(cat "$work/none.txt")"
+  if grep -Eiq 'pulse|audio|multimedia' "$work/driver-none.log"; then
+    fail "Qt Multimedia on standard error: $(cat "$work/driver-none.log")"
+  fi
 else
   cat "$work/driver-none.log" >&2
   fail "the driver with tones on and no sound server failed"

@@ -4,13 +4,17 @@
 // 2 s more to zero, so that the sink's latency cannot run the two tones together. Prints the
 // wall-clock times (ms since the epoch) of the first press, of the tick that reaches the mark and
 // of the tick that reaches zero, then whether Qt Multimedia was loaded, for run_tones.sh to compare
-// with what the sound server played.
+// with what the sound server played. A message box the clock opens is answered and printed
+// ("box <text>").
 //
 //   zugwacht_tone_driver on|off
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 #include <cstring>
 
@@ -26,6 +30,18 @@ void stamp(const char* what) {
   std::fflush(stdout);
 }
 
+// Answers the clock's message boxes as a player does, with OK.
+void answerBoxes(QTimer& timer) {
+  QObject::connect(&timer, &QTimer::timeout, [] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    std::printf("box %s\n", box->text().simplified().toUtf8().constData());
+    std::fflush(stdout);
+    box->button(QMessageBox::Ok)->click();
+  });
+  timer.start(5);
+}
+
 bool multimediaLoaded() {
   QFile maps(QStringLiteral("/proc/self/maps"));
   return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
@@ -39,6 +55,8 @@ int main(int argc, char* argv[]) {
   }
   const bool on = std::strcmp(argv[1], "on") == 0;
   QApplication app(argc, argv);
+  QTimer boxes;
+  answerBoxes(boxes);
   const std::unique_ptr<Clock> clock = openClock();
   TForm2& form = clock->window();
   if (!QTest::qWaitForWindowActive(&form)) return 1;
