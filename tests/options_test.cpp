@@ -18,6 +18,7 @@
 #include "options/options_dialog.h"
 #include "options/options_file.h"
 #include "support/clock_fixture.h"
+#include "support/read_only_folder.h"
 
 namespace {
 // The X keysyms of the side keys, as the keyboard reports them.
@@ -526,6 +527,24 @@ TEST_F(OptionsTest, AnUnwritableFolderIsToldOnceAndTheOptionsStillHold) {
   windowManagerReturnsFocus();
   EXPECT_EQ(answers.seen(), 1);
   EXPECT_TRUE(options().toene);
+}
+
+// An options file in a folder that cannot be written (a read-only home, say): its options hold,
+// and the player is told at start, over the clock, before changing one.
+TEST_F(OptionsTest, AFolderThatCannotBeWrittenIsToldAtStart) {
+  closeClock();
+  if (!makeReadOnlyFolder(home_.path() + "/Zugwacht", "Zugwacht.conf",
+                          "[Optionen]\nSeitentasten=true\n"))
+    GTEST_SKIP() << "no folder here can be made read-only";
+  BoxAnswers answers({QMessageBox::Ok});
+  reopen();
+  EXPECT_TRUE(options().seitentasten);
+  ASSERT_EQ(answers.seen(), 1);
+  EXPECT_TRUE(answers.texts()[0].startsWith("Die Optionen können nicht gespeichert werden"));
+  ASSERT_TRUE(chooseWithOk({"Chk_Toene"}));
+  EXPECT_EQ(answers.seen(), 1);
+  EXPECT_EQ(QDir(home_.path() + "/Zugwacht").entryList(QDir::Files | QDir::Hidden),
+            QStringList{"Zugwacht.conf"});
 }
 
 // Players find the options: the info panel and --help name them.

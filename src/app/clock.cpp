@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/clock.h"
 
+#include <QFileInfo>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
@@ -103,6 +104,11 @@ std::unique_ptr<Clock> openClock() {
 
 void Clock::askAtStart() {
   guarded(tellOptionsFileProblems);
+  // Options in use that could not be stored: told before the player changes one.
+  guarded([this] {
+    if (QFileInfo::exists(optionsFilePath()) && !optionsFolderWritable())
+      options_->tellWriteFailure();
+  });
   guarded([this] { journal_->offerCutOffGame(); });
   started_ = true;
   guarded([this] { tones_->startDone(); });

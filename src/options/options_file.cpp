@@ -177,6 +177,12 @@ QStringList optionsFileProblems() {
   return problemsOf(snapshot());
 }
 
+bool optionsFolderWritable() {
+  QTemporaryFile probe(QFileInfo(optionsFilePath()).absolutePath() +
+                       QStringLiteral("/.Zugwacht.conf.XXXXXX"));
+  return probe.open();
+}
+
 TimeControlTexts readTimeControl() {
   TimeControlTexts texts;
   const Snapshot s = snapshot();

@@ -27,6 +27,10 @@ Options readOptions();
 // (naming the option's key). For a notice to the player.
 QStringList optionsFileProblems();
 
+// Whether a new options file can be written beside the present one (QSettings writes a new file
+// there and renames it over the old): false where the folder is read-only. Leaves nothing behind.
+bool optionsFolderWritable();
+
 // The texts of a time control: each control's name with its text.
 using TimeControlTexts = QList<QPair<QString, QString>>;
 
