@@ -70,10 +70,8 @@ TEST_F(Correction, TwoMinutesMoreForEitherSideWhilePaused) {
     const char* line;
   };
   const Case cases[] = {
-      {"White", &KorrekturDialog::Bt_Korrektur_plus_weiss, 1910, 1795,
-       "Korrektur: Weiß 29:50 -> 31:50"},
-      {"Black", &KorrekturDialog::Bt_Korrektur_plus_schwarz, 1790, 1915,
-       "Korrektur: Schwarz 29:55 -> 31:55"},
+      {"White", &KorrekturDialog::Bt_Korrektur_plus_weiss, 1910, 1795, "Korrektur: W 31:50"},
+      {"Black", &KorrekturDialog::Bt_Korrektur_plus_schwarz, 1790, 1915, "Korrektur: S 31:55"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -134,7 +132,7 @@ TEST_F(Correction, TypedTimesAndMoveNumber) {
   EXPECT_EQ(f().Lb_Zuege_schwarz->text(), "11");
   EXPECT_EQ(f().Lb_Rest_schwarz_gross->text(), "2:15");
   EXPECT_TRUE(stillPaused());
-  EXPECT_EQ(lastLine(), "Korrektur: Weiß 29:50 -> 45:00, Schwarz 29:55 -> 2:15, Zug 2 -> 12");
+  EXPECT_EQ(lastLine(), "Korrektur: W 45:00, S 2:15, Zug 12");
 
   // The game goes on from the corrected state: White's move ends, Black's clock runs.
   {
@@ -167,10 +165,26 @@ TEST_F(Correction, AMoveNumberAcrossAPhaseBoundaryChangesThePhase) {
   EXPECT_EQ(s().Spielphase, 2);
   EXPECT_EQ(f().Lb_Spielphaseanzeige->text(), "Züge in dieser 2. Spielphase:");
   EXPECT_EQ(f().Lb_maxzug->text(), "10");
-  EXPECT_EQ(lastLine(), "Korrektur: Zug 2 -> 5");
+  EXPECT_EQ(lastLine(), "Korrektur: Zug 5");
   correctMoveTo("3");
   EXPECT_EQ(s().Spielphase, 1);
   EXPECT_TRUE(stillPaused());
+}
+
+// The longest line a correction makes in a real game (ten hours on both clocks, the highest move
+// number) is seen whole in the take-back list.
+TEST_F(Correction, TheLongestLineFitsTheTakeBackList) {
+  pausedGame();
+  ASSERT_TRUE(correct([&](KorrekturDialog& d) {
+    retypeField(d.Ed_Korrektur_weiss, "599:59");
+    retypeField(d.Ed_Korrektur_schwarz, "599:58");
+    retypeField(d.Ed_Korrektur_Zug, "99999");
+    press(d.Bt_Korrektur_OK);
+  }));
+  EXPECT_EQ(lastLine(), "Korrektur: W 599:59, S 599:58, Zug 99999");
+  key(Qt::Key_R);
+  QListWidget* list = f().ListBo;
+  EXPECT_LE(list->fontMetrics().horizontalAdvance(lastLine()), list->viewport()->width());
 }
 
 // A text the evaluator refuses is answered with its message and changes nothing; the dialog

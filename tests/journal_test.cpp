@@ -139,7 +139,7 @@ TEST_F(Journal, EveryRecordOfTheHistoryIsInTheJournal) {
     lines << c.events[i].line;
   }
   EXPECT_EQ(lines, cutOff_.lines);
-  EXPECT_TRUE(lines.last().startsWith("Korrektur: Schwarz "));
+  EXPECT_TRUE(lines.last().startsWith("Korrektur: S "));
   EXPECT_TRUE(finished().isEmpty());
 }
 

@@ -7,15 +7,12 @@
 
 QStringList korrekturAenderungen(const Spielstand& s, const Korrektur& k) {
   QStringList changes;
-  const auto timeChange = [&](const char* side, std::int32_t before, std::int32_t after) {
-    if (before == after) return;
-    changes << QString::fromUtf8(side) + u' ' + secondsToTimeText(before) + QStringLiteral(" -> ") +
-                   secondsToTimeText(after);
+  const auto timeChange = [&](QChar side, std::int32_t before, std::int32_t after) {
+    if (before != after) changes << QString(side) + u' ' + secondsToTimeText(after);
   };
-  timeChange("Weiß", s.Rest_weiss, k.restWeiss);
-  timeChange("Schwarz", s.Rest_schwarz, k.restSchwarz);
-  if (k.zugnummer != s.Zugnummer)
-    changes << QStringLiteral("Zug %1 -> %2").arg(s.Zugnummer).arg(k.zugnummer);
+  timeChange(u'W', s.Rest_weiss, k.restWeiss);
+  timeChange(u'S', s.Rest_schwarz, k.restSchwarz);
+  if (k.zugnummer != s.Zugnummer) changes << QStringLiteral("Zug %1").arg(k.zugnummer);
   return changes;
 }
 

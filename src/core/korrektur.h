@@ -16,8 +16,9 @@ struct Korrektur {
 // The largest move number a record holds exactly.
 inline constexpr std::int32_t kHoechsteZugnummer = 99999;
 
-// What the correction changes, in words for the history ("Weiß 29:57 -> 25:00", "Zug 12 -> 14");
-// empty where it changes nothing.
+// What the correction changes, as the new values for the history ("W 25:00", "S 1:02:00",
+// "Zug 14"); short, so that a line with all three fits the take-back list; the state before is
+// the line above it. Empty where it changes nothing.
 QStringList korrekturAenderungen(const Spielstand& s, const Korrektur& k);
 
 // Applies the correction. The completed moves of both sides follow the move number, so that they
