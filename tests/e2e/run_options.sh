@@ -5,7 +5,10 @@
 # "Eine Taste für jede Seite" and "Zeitvorgabe für den nächsten Start merken" and Return presses
 # OK; the program is killed (SIGKILL) as soon as the file is there, and the file holds the choice.
 # The next start reads it: the first press may be Space, then Space does nothing and the real
-# left and right Shift and Ctrl keys end only the move of their own side.
+# left and right Shift and Ctrl keys end only the move of their own side. Then the game saved as
+# it goes: killed in the middle of a game and started again, the clock is on the screen first and
+# the question to take the game up opens over it, a dialog of the clock's window; a second program
+# started beside it says its game is not saved and leaves the first's journal alone.
 #
 #   tests/e2e/run_options.sh PATH-TO-ZUGWACHT
 set -euo pipefail
@@ -28,6 +31,8 @@ readonly FACE_X=$((SCREEN_W / 2 - 180)) FACE_Y=$((SCREEN_H / 2 - 224))
 readonly WHITE_BOX="136x140+$((FACE_X + 16))+$((FACE_Y + 96))"
 readonly BLACK_BOX="136x140+$((FACE_X + 204))+$((FACE_Y + 96))"
 readonly OPTIONS_FILE="$XDG_CONFIG_HOME/Zugwacht/Zugwacht.conf"
+export XDG_DATA_HOME="$WORK/data"
+readonly JOURNAL="$XDG_DATA_HOME/Zugwacht/laufende-partie.txt"
 
 app_pid=""
 app_alive() { [[ -n $app_pid ]] && kill -0 "$app_pid" 2>/dev/null; }
@@ -133,6 +138,61 @@ side_key Control_L
 wait_region_stands "$WHITE_BOX" || fail "White's clock runs after left Ctrl for Black"
 side_key Control_R
 runs "$WHITE_BOX" || fail "right Ctrl did not hand the move back to White"
+
+step "the game saved as it goes: two presses, then SIGKILL"
+kill -KILL "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+app_pid=""
+printf '[Optionen]\nPartieSichern=true\n' >"$OPTIONS_FILE"
+start_app journal
+key space
+runs "$WHITE_BOX" || fail "Space did not start White's clock"
+key space
+runs "$BLACK_BOX" || fail "Space did not hand the move to Black"
+wait_for 5 grep -q '^Stand' "$JOURNAL" || fail "no running state in $JOURNAL"
+kill -KILL "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+app_pid=""
+cp "$JOURNAL" "$WORK/journal-at-kill.txt"
+
+step "the next start: the clock is on the screen, the question over it, a dialog of the clock"
+"$APP" >"$WORK/app-resume.log" 2>&1 &
+app_pid=$!
+started_pids+=("$app_pid")
+question=$(xdo search --sync --onlyvisible --name '^Sicherheitsabfrage$' 2>/dev/null | head -n1) ||
+  true
+[[ -n $question ]] || fail "the question 'Sicherheitsabfrage' did not appear within 10 s"
+main_win=$(xdo search --onlyvisible --name '^Zugwacht$' 2>/dev/null | head -n1) || true
+[[ -n $main_win ]] || fail "the question appeared without the clock on the screen"
+transient=$(xprop -id "$question" WM_TRANSIENT_FOR 2>/dev/null | awk '{print $NF}')
+((transient == main_win)) ||
+  fail "the question is a dialog of $transient, not of the clock's window $main_win"
+read -r qx qy qw qh < <(window_geometry "$question")
+read -r mx my mw mh < <(window_geometry "$main_win")
+((qx >= mx && qy >= my && qx + qw <= mx + mw && qy + qh <= my + mh)) ||
+  fail "the question ${qw}x${qh} at $qx,$qy is not over the clock ${mw}x${mh} at $mx,$my"
+grab "$WORK/question.png"
+has_focus "$question" || fail "the question has not the keyboard focus"
+
+step "a second program beside it says its game is not saved and touches nothing"
+"$APP" >"$WORK/app-second.log" 2>&1 &
+second_pid=$!
+started_pids+=("$second_pid")
+# Its clock and its notice: two windows titled "Zugwacht".
+second_shows_notice() {
+  (($(xdotool search --onlyvisible --pid "$second_pid" --name '^Zugwacht$' 2>/dev/null |
+    wc -l) >= 2))
+}
+wait_for 10 second_shows_notice || fail "the second program showed no notice beside its clock"
+cmp -s "$JOURNAL" "$WORK/journal-at-kill.txt" || fail "the second program changed the journal"
+kill -KILL "$second_pid"
+wait "$second_pid" 2>/dev/null || true
+
+step "Return answers the question"
+xdo windowactivate --sync "$question" 2>/dev/null || true
+key Return
+wait_for 5 sh -c "! xdotool search --onlyvisible --name '^Sicherheitsabfrage$' >/dev/null 2>&1" ||
+  fail "the question did not close on Return"
 
 passed=true
 step "all steps passed"
