@@ -11,9 +11,10 @@
 #include "toolkit/screen.h"
 
 // Big clocks (the option "Große Uhren", off by default): in the full-screen view each side's two
-// large panels grow as one into the room between the screen's edge and the clock face. Run on
-// 1366 x 768 (BigClocks), 1920 x 1080 (FullHdBigClocks), 3840 x 2160 (WideBigClocks) and
-// 3840 x 2160 at scale 2 (ScaledBigClocks, 1920 x 1080 for the window).
+// large panels fill the room between the screen's edge and the clock face, the remaining time the
+// largest figure in them. Run on 1366 x 768 (BigClocks), 1920 x 1080 (FullHdBigClocks),
+// 3840 x 2160 (WideBigClocks) and 3840 x 2160 at scale 2 (ScaledBigClocks, 1920 x 1080 for the
+// window).
 namespace {
 
 // What a side panel or a control in it looks like: place, size, font height and, for a fill
@@ -51,82 +52,64 @@ class BigClocks : public ClockTest {
             f().Pn_SchwarzBig_unten};
   }
 
-  // A side's pair: one block, as large as its room allows, centred in it, with its contents in
-  // the design's proportions; `factor` is the scale it came out at.
-  void expectPairFills(TPanel* oben, TPanel* unten, const QRect& room, double& factor) {
+  // A side's pair fills its room, the used time above the remaining time, every control inside
+  // its panel; the remaining time is drawn at least as large as the used time.
+  void expectPairFills(TPanel* oben, TPanel* unten, TLabel* gesamt, TLabel* rest,
+                       const QRect& room) {
     SCOPED_TRACE(oben->objectName().toStdString() + " in room " +
                  QStringLiteral("%1..%2").arg(room.left()).arg(room.right()).toStdString());
     ASSERT_TRUE(oben->isVisible() && unten->isVisible());
     EXPECT_EQ(unten->x(), oben->x());
     EXPECT_EQ(unten->width(), oben->width());
     EXPECT_EQ(unten->y(), oben->y() + oben->height());
-    const QRect pair = oben->geometry().united(unten->geometry());
-    EXPECT_TRUE(room.contains(pair)) << geo(oben) << " / " << geo(unten);
-    EXPECT_LE(std::abs((pair.left() - room.left()) - (room.right() - pair.right())), 1);
-    EXPECT_LE(std::abs((pair.top() - room.top()) - (room.bottom() - pair.bottom())), 1);
-    EXPECT_TRUE(room.width() - pair.width() <= 1 || room.height() - pair.height() <= 1)
-        << "room left over on both sides of " << geo(oben) << " / " << geo(unten);
-    factor = pair.width() / 180.0;
-    EXPECT_NEAR(pair.height() / 168.0, factor, 1.0 / 168 + 0.01);
+    EXPECT_EQ(oben->geometry().united(unten->geometry()), room) << geo(oben) << " / " << geo(unten);
+    for (TPanel* p : {oben, unten})
+      for (const QWidget* w : p->findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        EXPECT_TRUE(p->rect().contains(w->geometry()))
+            << w->objectName().toStdString() << " " << geo(w) << " in " << geo(p);
+      }
+    EXPECT_GE(rest->fittedPixelSize(), gesamt->fittedPixelSize());
   }
 
-  // Both pairs beside the clock face; White's on the side Weiss_links names.
-  double expectBothPairsFill() {
+  // Both pairs beside the clock face, White's on the side Weiss_links names, both as large; no
+  // text cut or run into another. Returns the remaining time's font height.
+  int expectBothPairsFill() {
     const QRect h = f().Pn_Haupt->geometry();
     const QRect left(0, 0, h.left() - 5, f().height());
     const QRect right(h.right() + 6, 0, f().width() - (h.right() + 6), f().height());
     const bool whiteLeft = s().Weiss_links == 1;
-    double white = 0, black = 0;
-    expectPairFills(f().Pn_WeissBig_oben, f().Pn_WeissBig_unten, whiteLeft ? left : right, white);
-    expectPairFills(f().Pn_SchwarzBig_oben, f().Pn_SchwarzBig_unten, whiteLeft ? right : left,
-                    black);
-    EXPECT_EQ(white, black) << "both players' clocks equally large";
+    expectPairFills(f().Pn_WeissBig_oben, f().Pn_WeissBig_unten, f().L_weiss_ges1,
+                    f().Lb_Rest_weiss_gross, whiteLeft ? left : right);
+    expectPairFills(f().Pn_SchwarzBig_oben, f().Pn_SchwarzBig_unten, f().L_schwa_ges1,
+                    f().Lb_Rest_schwarz_gross, whiteLeft ? right : left);
+    EXPECT_EQ(f().Pn_WeissBig_unten->size(), f().Pn_SchwarzBig_unten->size())
+        << "both players' clocks equally large";
     const std::vector<std::string> faults = inkFaults(f());
     EXPECT_TRUE(faults.empty()) << inkReport(faults);
-    return white;
+    return f().Lb_Rest_weiss_gross->fittedPixelSize();
   }
 
-  // Every control of the side panels at `factor` times its design `before`: places and boxes
-  // to the pixel, font heights rounded, fill labels filling their boxes as before.
-  void expectContentsScaled(const std::map<std::string, Look>& before, double factor) {
-    for (TPanel* p : sidePanels())
-      for (const QWidget* w : p->findChildren<QWidget*>()) {
-        const Look& design = before.at(w->objectName().toStdString());
-        SCOPED_TRACE(w->objectName().toStdString() + " designed " +
-                     ::testing::PrintToString(design));
-        EXPECT_NEAR(w->x(), design.geometry.x() * factor, 1.0);
-        EXPECT_NEAR(w->y(), design.geometry.y() * factor, 1.0);
-        EXPECT_NEAR(w->font().pixelSize(), design.px * factor, 1.0);
-        if (design.fitted > 0) {
-          EXPECT_NEAR(w->width(), design.geometry.width() * factor, 1.0);
-          EXPECT_NEAR(w->height(), design.geometry.height() * factor, 1.0);
-          EXPECT_NEAR(static_cast<const TLabel*>(w)->fittedPixelSize(), design.fitted * factor,
-                      design.fitted * factor * 0.1 + 1);
-        }
-      }
-  }
-
-  // Switched on in the full-screen view: Pn_Haupt stays, both pairs fill their rooms.
+  // Switched on in the full-screen view: Pn_Haupt stays, both pairs fill their rooms; the
+  // remaining time's font height as a share of the screen's, with texts as long as a game of
+  // hours gives them (h:mm:ss remaining, m:ss used).
   double switchOnAndMeasure() {
+    settings({{f().Ed_Zeit_erlaubt_Ph1, "120:00"}});
+    move();
+    think(5);
     const std::string face = geo(f().Pn_Haupt);
-    const auto before = looksOf(sidePanels());
     setOption(&Options::grosseUhren, true);
     EXPECT_TRUE(options().grosseUhren);
     EXPECT_EQ(geo(f().Pn_Haupt), face);
-    const double factor = expectBothPairsFill();
-    expectContentsScaled(before, factor);
+    const int rest = expectBothPairsFill();
+    const double share = double(rest) / f().height();
     std::cout << "[ measured ] " << ScreenSize().width() << "x" << ScreenSize().height()
-              << " factor " << factor << ": Pn_WeissBig_unten " << geo(f().Pn_WeissBig_unten)
-              << ", Lb_Rest_weiss_gross font " << f().Lb_Rest_weiss_gross->fittedPixelSize()
-              << " px, L_weiss_ges1 font " << f().L_weiss_ges1->fittedPixelSize() << " px\n";
-    return factor;
-  }
-
-  void expectFullHdSizes() {
-    ASSERT_EQ(f().size(), QSize(1920, 1080));
-    switchOnAndMeasure();
-    EXPECT_NEAR(f().Pn_WeissBig_unten->width(), 770, 10);
-    EXPECT_GT(f().Lb_Rest_weiss_gross->fittedPixelSize(), 60);
+              << ": Pn_WeissBig_unten " << geo(f().Pn_WeissBig_unten) << ", Lb_Rest_weiss_gross "
+              << f().Lb_Rest_weiss_gross->text().toStdString() << " at " << rest << " px ("
+              << share * 100 << " % of the height), L_weiss_ges1 "
+              << f().L_weiss_ges1->text().toStdString() << " at "
+              << f().L_weiss_ges1->fittedPixelSize() << " px\n";
+    return share;
   }
 
   // The side swap, the compact view and back, the settings page and a new game, with the option
@@ -193,21 +176,23 @@ using FullHdBigClocks = BigClocks;
 using WideBigClocks = BigClocks;
 using ScaledBigClocks = BigClocks;
 
+// The remaining time at least 15 % of the screen's height, on a small screen as large as the
+// narrower room allows.
 TEST_F(BigClocks, FillTheRoomBesideTheClockFace) {
-  EXPECT_GT(switchOnAndMeasure(), 2.5);
+  EXPECT_GT(switchOnAndMeasure(), 0.15);
 }
 
 TEST_F(FullHdBigClocks, FillTheRoomBesideTheClockFace) {
-  expectFullHdSizes();
+  EXPECT_GE(switchOnAndMeasure(), 0.15);
 }
 
 TEST_F(WideBigClocks, FillTheRoomBesideTheClockFace) {
-  EXPECT_GT(switchOnAndMeasure(), 9.0);
+  EXPECT_GE(switchOnAndMeasure(), 0.15);
 }
 
 TEST_F(ScaledBigClocks, FillTheRoomBesideTheClockFace) {
   ASSERT_EQ(f().devicePixelRatio(), 2);
-  expectFullHdSizes();
+  EXPECT_GE(switchOnAndMeasure(), 0.15);
 }
 
 TEST_F(BigClocks, FollowTheSideSwapCompactViewSettingsPageAndNewGame) {
@@ -220,6 +205,30 @@ TEST_F(FullHdBigClocks, FollowTheSideSwapCompactViewSettingsPageAndNewGame) {
 
 TEST_F(ScaledBigClocks, FollowTheSideSwapCompactViewSettingsPageAndNewGame) {
   followViews();
+}
+
+// A pause shows on the big clocks: the side to move's remaining-time panel takes the clock face's
+// pause colour until the pause ends; without the option it keeps the running colour, as designed.
+TEST_F(BigClocks, APauseShowsOnTheSideToMovesPanel) {
+  move();  // White's clock runs
+  key(Qt::Key_P);
+  EXPECT_EQ(color(f().Pn_WeissBig_unten), clLime);
+  key(Qt::Key_P);
+  setOption(&Options::grosseUhren, true);
+  key(Qt::Key_P);
+  EXPECT_EQ(color(f().Pn_WeissBig_unten), color(f().Pn_Pause));
+  EXPECT_EQ(color(f().Pn_Pause), clRed);
+  EXPECT_EQ(fontColor(f().Lb_Rest_weiss_gross), clWhite);
+  EXPECT_EQ(color(f().Pn_SchwarzBig_unten), clSilver);
+  key(Qt::Key_P);
+  EXPECT_EQ(color(f().Pn_WeissBig_unten), clLime);
+  EXPECT_EQ(fontColor(f().Lb_Rest_weiss_gross), clRed);
+  // Switched on in a pause it shows at once, switched off it is gone.
+  key(Qt::Key_P);
+  setOption(&Options::grosseUhren, false);
+  EXPECT_EQ(color(f().Pn_WeissBig_unten), clLime);
+  setOption(&Options::grosseUhren, true);
+  EXPECT_EQ(color(f().Pn_WeissBig_unten), clRed);
 }
 
 TEST_F(BigClocks, SwitchedOnInTheCompactViewGrowInTheFullScreenView) {

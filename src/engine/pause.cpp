@@ -22,6 +22,7 @@ void TForm2::Pause_Beginn() {
   setColor(Pn_gelb, kHeldColor);
   S().Pause_aktiv = 1;
   announce(Pn_Pause, QStringLiteral("Pause: die Uhren stehen"));
+  Q_EMIT pausedChanged(true);
 }
 
 // Ends a pause without asking whether one is on: the clock timers always start.
@@ -33,5 +34,7 @@ void TForm2::Pause_Ende() {
   setColor(Pn_Pause, kRunningColor);
   setColor(Pn_gelb, kGelbDesign);
   S().Pause_aktiv = 0;
-  if (paused) announce(Pn_Pause, QStringLiteral("Pause beendet: die Uhr läuft"));
+  if (!paused) return;
+  announce(Pn_Pause, QStringLiteral("Pause beendet: die Uhr läuft"));
+  Q_EMIT pausedChanged(false);
 }

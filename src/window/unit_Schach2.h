@@ -216,6 +216,8 @@ class TForm2 final : public QWidget {
   void ticked(std::int32_t side, std::int32_t before, std::int32_t after, std::int32_t allowance);
   // The game's clocks started or stopped.
   void clocksRunningChanged(bool running);
+  // A pause began, with the clock face showing it, or ended.
+  void pausedChanged(bool paused);
   // The full-screen view placed the side clocks beside the clock face in a window of SIZE.
   void sideClocksPlaced(QSize size);
   // The settings page closed with its settings read.
