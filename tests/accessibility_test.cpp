@@ -199,7 +199,7 @@ TEST_F(ScreenReader, AnnouncesEachWarningPauseUsedUpTimeAndPhaseOnceWhenItHappen
     QStringList heard;
   } steps[] = {
       {"start", [&] { move(); }, {}},
-      {"two seconds", [&] { think(2); }, {}},
+      {"two seconds", [&] { think(2); }, {"Weiß: knappe Zeit, noch 0:09"}},
       {"the move limit", [&] { think(1); }, {"Weiss: Zeit pro Zug ist überschritten!"}},
       {"the warning stays", [&] { think(3); }, {}},
       {"pause", [&] { key(Qt::Key_P); }, {"Pause: die Uhren stehen"}},
@@ -214,6 +214,36 @@ TEST_F(ScreenReader, AnnouncesEachWarningPauseUsedUpTimeAndPhaseOnceWhenItHappen
     const QStringList before = noticesOffered(&f());
     step.action();
     EXPECT_EQ(added(before, noticesOffered(&f())), step.heard);
+  }
+}
+
+// The low-time mark (a tenth of the allowance, here 12 of 2:00) is told once per side as it is
+// reached, by the rule the tones follow, with tones off.
+TEST_F(ScreenReader, TheLowTimeMarkIsToldOncePerSide) {
+  settings({{f().Ed_Zeit_erlaubt_Ph1, "2:00"}});
+  ASSERT_FALSE(options().toene);
+  move();
+  think(120 - 13);
+  heardNotices(&f());
+  think(1);
+  EXPECT_EQ(heardNotices(&f()), QStringList{"Weiß: knappe Zeit, noch 0:12"});
+  think(2);
+  move();
+  EXPECT_EQ(heardNotices(&f()), QStringList{});
+  think(120 - 12);
+  EXPECT_EQ(heardNotices(&f()), QStringList{"Schwarz: knappe Zeit, noch 0:12"});
+}
+
+// A control is described in a sentence; its tooltip, a page of help for the mouse, stays.
+TEST_F(ScreenReader, ControlsAreDescribedInASentence) {
+  EXPECT_EQ(f().BtStart->accessibleDescription(), "Beenden Sie hier Ihren Zug.");
+  EXPECT_GT(f().BtStart->toolTip().size(), 500);
+  for (const QWidget* w : f().findChildren<QWidget*>()) {
+    if (w->toolTip().isEmpty()) continue;
+    const QString d = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(w))
+                          ->text(QAccessible::Description);
+    EXPECT_LE(d.size(), 160) << w->objectName().toStdString() << ": " << d.toStdString();
+    EXPECT_FALSE(d.isEmpty()) << w->objectName().toStdString();
   }
 }
 

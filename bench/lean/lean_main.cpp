@@ -6,8 +6,9 @@
 //
 //   zugwacht_lean               CPU times and memory, with ratios to the plain window
 //   zugwacht_lean --callgrind   the same plus instruction counts under valgrind's callgrind
-//   zugwacht_lean SUBJECT PART  one measurement: SUBJECT floor|plain|clock, PART startup|second|
-//                               press|memory (run it under callgrind with --collect-atstart=no)
+//   zugwacht_lean SUBJECT PART  one measurement: SUBJECT floor|plain|clock|bigclock (the clock
+//                               with big clocks), PART startup|second|press|memory (run it
+//                               under callgrind with --collect-atstart=no)
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -26,6 +27,7 @@
 #include "app/clock.h"
 #include "app/startup.h"
 #include "floor_window.h"
+#include "options/options_store.h"
 #include "plain_window.h"
 #include "toolkit/timer.h"
 #include "window/unit_Schach2.h"
@@ -117,9 +119,13 @@ class Plain final : public Subject {
   PlainWindow w_;
 };
 
-// The program's windows as main() makes them, with a game under way.
+// The program's windows as main() makes them, with a game under way; with big clocks where
+// asked.
 class ClockSubject final : public Subject {
  public:
+  explicit ClockSubject(bool bigClocks) {
+    if (bigClocks) windows_.clock->options().setOption(&Options::grosseUhren, true);
+  }
   QWidget* window() override { return &f(); }
   void start() override {
     if (!QTest::qWaitForWindowActive(&f())) qFatal("the clock window did not become active");
@@ -162,14 +168,15 @@ void measureSteps(int n, Step step) {
 int measure(int argc, char** argv) {
   const std::string subject = argv[1];
   const std::string part = argv[2];
-  if (subject != "floor" && subject != "plain" && subject != "clock") return 2;
+  if (subject != "floor" && subject != "plain" && subject != "clock" && subject != "bigclock")
+    return 2;
   const bool startup = part == "startup";
   if (startup) ZW_TOGGLE_COLLECT();
   QApplication app(argc, argv);
-  if (subject == "clock") initApplication(app);
+  if (subject == "clock" || subject == "bigclock") initApplication(app);
   std::unique_ptr<Subject> s;
-  if (subject == "clock")
-    s = std::make_unique<ClockSubject>();
+  if (subject == "clock" || subject == "bigclock")
+    s = std::make_unique<ClockSubject>(subject == "bigclock");
   else if (subject == "plain")
     s = std::make_unique<Plain>();
   else
@@ -256,6 +263,23 @@ constexpr Part kParts[] = {
 
 constexpr const char* kHeader = "floor          plain          clock   clock/plain";
 
+// A clock second with big clocks against one without, both on a 1920 x 1080 screen.
+void reportBigClocks(bool callgrind) {
+  setenv("QT_QPA_PLATFORM", "offscreen:configfile=" ZUGWACHT_SCREEN_1920, 1);
+  std::printf(
+      "Big clocks at 1920 x 1080                 clock       bigclock   bigclock/clock   "
+      "target\n");
+  if (callgrind) {
+    const double clock = instructions("clock", "second", kSeconds);
+    const double big = instructions("bigclock", "second", kSeconds);
+    std::printf("  %-26s %14.0f %14.0f   %8.2f         bigclock <= 1.5 x clock\n",
+                "clock second, instructions", clock, big, big / clock);
+  }
+  const double clock = medianOfRuns("clock", "second");
+  const double big = medianOfRuns("bigclock", "second");
+  std::printf("  %-26s %14.1f %14.1f   %8.2f\n", "clock second, CPU us", clock, big, big / clock);
+}
+
 int report(bool callgrind) {
   setenv("QT_QPA_PLATFORM", "offscreen:configfile=" ZUGWACHT_SCREEN_1366, 0);
   if (callgrind) {
@@ -286,6 +310,7 @@ int report(bool callgrind) {
   std::printf("  %-26s %12.1f   %12.1f   %12.1f   %+8.1f      clock <= floor + 2\n",
               "after start-up, seconds, presses", floorRss, plainRss, clockRss,
               clockRss - floorRss);
+  reportBigClocks(callgrind);
   return 0;
 }
 }  // namespace
@@ -294,8 +319,8 @@ int main(int argc, char** argv) {
   if (argc == 3) return measure(argc, argv);
   if (argc == 1) return report(false);
   if (argc == 2 && std::strcmp(argv[1], "--callgrind") == 0) return report(true);
-  std::fprintf(
-      stderr,
-      "usage: zugwacht_lean [--callgrind | floor|plain|clock startup|second|press|memory]\n");
+  std::fprintf(stderr,
+               "usage: zugwacht_lean [--callgrind | floor|plain|clock|bigclock "
+               "startup|second|press|memory]\n");
   return 2;
 }

@@ -18,6 +18,7 @@
 #include "side_keys/one_key_per_side.h"
 #include "time_control_memory/remembered_time_control.h"
 #include "toolkit/boxes.h"
+#include "window/low_time_notice.h"
 #include "window/unit_Schach2.h"
 
 namespace {
@@ -67,6 +68,7 @@ Clock::Clock()
       screenAwake_(std::make_unique<ScreenAwake>(nullptr)) {
   TForm2& w = *window_;
   QObject::connect(&w, &TForm2::clocksRunningChanged, screenAwake_.get(), &ScreenAwake::setWanted);
+  lowTimeNotice_ = std::make_unique<LowTimeNotice>(w, nullptr);
   bigClocks_ = std::make_unique<BigClockPanels>(w, *options_, nullptr);
   sideKeys_ = std::make_unique<OneKeyPerSide>(w, *options_, nullptr);
   tones_ = std::make_unique<LowTimeTones>(w, *options_, nullptr);
@@ -85,6 +87,7 @@ Clock::~Clock() {
   tones_.reset();
   sideKeys_.reset();
   bigClocks_.reset();
+  lowTimeNotice_.reset();
   screenAwake_.reset();
   options_.reset();
   window_.reset();

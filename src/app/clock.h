@@ -6,6 +6,7 @@
 class BigClockPanels;
 class ArbiterCorrection;
 class GameJournal;
+class LowTimeNotice;
 class LowTimeTones;
 class OptionsCommand;
 class OptionsStore;
@@ -38,6 +39,7 @@ class Clock final {
   std::unique_ptr<TForm2> window_;
   std::unique_ptr<OptionsStore> options_;
   std::unique_ptr<ScreenAwake> screenAwake_;
+  std::unique_ptr<LowTimeNotice> lowTimeNotice_;
   std::unique_ptr<BigClockPanels> bigClocks_;
   std::unique_ptr<OneKeyPerSide> sideKeys_;
   std::unique_ptr<LowTimeTones> tones_;

@@ -80,6 +80,48 @@ int numberOfFont(const QFont& f) {
   if (it == numbers.cend()) it = numbers.insert(key, int(numbers.size()));
   return *it;
 }
+
+// Qt's raster engine keeps glyphs in its cache only below this pixel height; larger ones it fills
+// from their outlines at every paint, which for a big clock's figures costs more than the rest of
+// the clock's second.
+constexpr int kOutlineGlyphSize = 64;
+
+// One character drawn once, on the background it stands on: a cell as wide as its advance.
+struct GlyphKey {
+  int font;
+  int px;
+  QRgb ink;
+  QRgb background;
+  char16_t character;
+  qreal ratio;
+  bool operator==(const GlyphKey&) const = default;
+};
+size_t qHash(const GlyphKey& k, size_t seed = 0) {
+  return qHashMulti(seed, k.font, k.px, k.ink, k.background, k.character, k.ratio);
+}
+
+struct GlyphCell {
+  QPixmap pixmap;
+  int advance;
+  int height;
+};
+
+const GlyphCell& glyphCell(const GlyphKey& key, const QFont& font) {
+  static QHash<GlyphKey, GlyphCell> cells;
+  if (const auto it = cells.constFind(key); it != cells.cend()) return *it;
+  if (cells.size() > 512) cells.clear();  // sizes of windows gone by
+  const QFontMetrics fm(font);
+  const QString c(QChar(key.character));
+  const int advance = fm.horizontalAdvance(c);
+  QPixmap cell(QSize(advance, fm.height()) * key.ratio);
+  cell.setDevicePixelRatio(key.ratio);
+  cell.fill(QColor::fromRgb(key.background));
+  QPainter p(&cell);
+  p.setFont(font);
+  p.setPen(QColor::fromRgb(key.ink));
+  p.drawText(QPoint(0, fm.ascent()), c);
+  return *cells.insert(key, {cell, advance, fm.height()});
+}
 }  // namespace
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
@@ -265,9 +307,29 @@ void TLabel::paintFitted() {
   if (t.isEmpty()) return;
   fittedPixelSize();
   QPainter p(this);
+  if (fittedPx_ >= kOutlineGlyphSize && paintFromCells(p, t)) return;
   p.setFont(fittedFont_);
   p.setPen(palette().color(QPalette::WindowText));
   p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, t);
+}
+
+// Large text from cells drawn once, where the colour behind it is known: the label's own or its
+// parent's.
+bool TLabel::paintFromCells(QPainter& p, const QString& t) {
+  const QWidget* parent = parentWidget();
+  TColor behind = parent ? color(parent) : clNone;
+  if (background_.isValid()) behind = fromQColor(background_);
+  if (behind == clNone) return false;
+  GlyphKey key{fontNumber(),           fittedPx_, palette().color(QPalette::WindowText).rgb(),
+               toQColor(behind).rgb(), 0,         devicePixelRatioF()};
+  int x = 0;
+  for (const QChar c : t) {
+    key.character = c.unicode();
+    const GlyphCell& cell = glyphCell(key, fittedFont_);
+    p.drawPixmap(x, (height() - cell.height) / 2, cell.pixmap);
+    x += cell.advance;
+  }
+  return true;
 }
 
 void TLabel::mousePressEvent(QMouseEvent* e) {

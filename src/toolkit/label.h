@@ -8,6 +8,8 @@
 #include <QSize>
 #include <QString>
 
+class QPainter;
+
 #include "toolkit/handlers.h"
 
 // Label that either sizes itself to its text or, as a fill label, keeps its box and draws the
@@ -45,6 +47,7 @@ class TLabel final : public QLabel {
  private:
   bool boundsAlike() const;
   void paintFitted();
+  bool paintFromCells(QPainter& p, const QString& t);
   int fitText(const QString& t, int limit) const;
   bool shapeDecidesFit(const QString& t, int px, int limit) const;
   int fontNumber() const;

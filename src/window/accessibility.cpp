@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QWidget>
 
 #include "toolkit/compose.h"
@@ -406,7 +407,19 @@ void installScreenReaderSupport() {
   Q_UNUSED(installed);
 }
 
+// The first sentence of a tooltip's first paragraph, its lines joined: a screen reader reads a
+// control's description each time the control gets the focus, and the tooltips are pages of
+// help for the mouse.
+QString shortDescription(const QString& toolTip) {
+  const QString paragraph = toolTip.section(QStringLiteral("\n\n"), 0, 0).simplified();
+  static const QRegularExpression sentenceEnd(QStringLiteral("[.!?](\\s|$)"));
+  const QRegularExpressionMatch end = sentenceEnd.match(paragraph);
+  return end.hasMatch() ? paragraph.left(end.capturedStart() + 1) : paragraph;
+}
+
 void nameForScreenReaders(const QHash<QString, QWidget*>& components) {
+  for (QWidget* w : components)
+    if (!w->toolTip().isEmpty()) w->setAccessibleDescription(shortDescription(w->toolTip()));
   if (const QWidget* face = components.value(QStringLiteral("Pn_Haupt")))
     for (QLabel* label : face->findChildren<QLabel*>())
       label->setProperty(kFaceLabelProperty, true);

@@ -15,4 +15,8 @@ void installScreenReaderSupport();
 // readers, taken from the texts beside them, and the panels the role of a group. Labels that
 // show a time or a count are read as what they show and for whom, followed by their current
 // text; the labels of the clock face label their groups.
+// A control with a tooltip is described by the tooltip's first sentence.
 void nameForScreenReaders(const QHash<QString, QWidget*>& components);
+
+// The first sentence of a tooltip's first paragraph, its lines joined.
+QString shortDescription(const QString& toolTip);

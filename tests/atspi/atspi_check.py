@@ -339,7 +339,8 @@ def play(recorder, proc):
     check(not focus_moves(during_ticks), f"ticks moved the focus: {focus_moves(during_ticks)}")
     heard = announcements(recorder.since(mark))
     expected = [white_warning, black_warning, "Pause: die Uhren stehen",
-                "Pause beendet: die Uhr läuft", "Schwarz: Zeit abgelaufen",
+                "Pause beendet: die Uhr läuft", "Schwarz: knappe Zeit, noch 0:18",
+                "Schwarz: Zeit abgelaufen",
                 "Alle Spielphasen sind durchlaufen!", white_warning]
     # Each once; on a slow machine a time may run out before the pause is pressed.
     check(sorted(heard) == sorted(expected), f"announced {heard}, expected each once: {expected}")
@@ -386,6 +387,8 @@ def play(recorder, proc):
     check(not [m for m in moves if m[0] in ("frame", "panel", "label")],
           f"after the message the focus went to the window or a panel: {moves}")
     focused = recorder.sources.get(moves[-1]) if moves else None
+    described = focused.description if focused is not None else ""
+    check(len(described) <= 160, f"the start button is described at length: {described!r}")
     loose = loose_labels_around(focused) if focused is not None else []
     check(not loose, f"entering the focus's groups reads the face again: {loose[:6]}")
     check(not announcements(after), f"after the message announced {announcements(after)}")
