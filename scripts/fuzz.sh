@@ -12,7 +12,7 @@ set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${1:-20}
 dir=${ZUGWACHT_FUZZ_DIR:-$repo/build-fuzz}
-targets=(time_text_fuzz record_fuzz field_roundtrip_fuzz journal_fuzz)
+targets=(time_text_fuzz record_fuzz field_roundtrip_fuzz journal_fuzz pgn_fuzz)
 
 command -v clang++ >/dev/null || {
   echo "fuzz: clang++ is missing; scripts/setup.sh --fuzz BUILD_DIR installs it" >&2

@@ -16,6 +16,7 @@
 #include "options/options_file.h"
 #include "options/options_store.h"
 #include "side_keys/one_key_per_side.h"
+#include "time_history/time_history.h"
 #include "time_control_memory/remembered_time_control.h"
 #include "toolkit/boxes.h"
 #include "window/low_time_notice.h"
@@ -76,10 +77,12 @@ Clock::Clock()
   journal_ = std::make_unique<GameJournal>(w, *options_, nullptr);
   rememberedControl_ = std::make_unique<RememberedTimeControl>(w, *options_, nullptr);
   optionsCommand_ = std::make_unique<OptionsCommand>(w, *options_, nullptr);
+  timeHistory_ = std::make_unique<TimeHistory>(w, *options_, nullptr);
 }
 
 // The parts in the reverse order of their making, the window last.
 Clock::~Clock() {
+  timeHistory_.reset();
   optionsCommand_.reset();
   rememberedControl_.reset();
   journal_.reset();

@@ -14,6 +14,7 @@ class RememberedTimeControl;
 class ScreenAwake;
 class OneKeyPerSide;
 class TForm2;
+class TimeHistory;
 
 // The clock as the program runs it: the window, the player's options, and what the options and
 // the desktop add, each observing the window. The parts go before the window does.
@@ -47,6 +48,7 @@ class Clock final {
   std::unique_ptr<GameJournal> journal_;
   std::unique_ptr<RememberedTimeControl> rememberedControl_;
   std::unique_ptr<OptionsCommand> optionsCommand_;
+  std::unique_ptr<TimeHistory> timeHistory_;
   bool started_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "app/qt_texts.h"
 #include "app/startup.h"
 #include "options/options_file.h"
+#include "time_history/pgn_dateien.h"
 
 namespace {
 
@@ -46,23 +47,32 @@ QString optionsDialogText() {
              "\n"
              "Tasten: Leertaste/Enter Zug beenden, P Pause, N neues Spiel, Z Zeitvorgaben,\n"
              "W Seiten tauschen, R Zugrücknahme, K Korrektur in der Pause, O Optionen,\n"
-             "I Info, A Ansage, Tab Vollbild/kompakt, Escape beenden.\n");
+             "V Verlauf der Bedenkzeit, I Info, A Ansage, Tab Vollbild/kompakt,\n"
+             "Escape beenden.\n");
 }
 
 QString usageText() {
   QString text = QStringLiteral(
       "Aufruf: zugwacht [Optionen]\n"
+      "       zugwacht --pgn-zeiten PARTIE PGN\n"
       "Zugwacht – Schachuhr für zwei Spieler an einem Rechner.\n"
       "Ohne Optionen öffnet sich die Uhr. Die Tasten zeigt „man zugwacht“.\n"
       "\n"
       "Optionen:\n");
   for (const QCommandLineOption& option : programOptions())
     text += QStringLiteral("  %1  %2\n").arg(optionNames(option), -14).arg(option.description());
+  text += QStringLiteral(
+      "  --pgn-zeiten PARTIE PGN\n"
+      "                  Gibt die Partie PGN mit den Zeiten der gesicherten Partie PARTIE\n"
+      "                  (laufende-partie.txt oder eine Datei aus partien/) aus: nach jedem\n"
+      "                  Zug {[%clk h:mm:ss] [%emt h:mm:ss]}. Ohne Fenster; Exit-Status 1,\n"
+      "                  wenn eine Datei nicht lesbar oder beschädigt ist oder die Zahl der\n"
+      "                  Züge nicht passt.\n");
   return text + optionsDialogText();
 }
 
 CommandLineAnswer usageError(const QString& what) {
-  return {false, kUsageError, {}, QStringLiteral("zugwacht: %1\n\n%2").arg(what, usageText())};
+  return {false, kUsageError, {}, QStringLiteral("zugwacht: %1\n\n%2").arg(what, usageText()), {}};
 }
 
 // The option's name without its dashes, when it starts with one or two; else empty.
@@ -86,12 +96,13 @@ std::optional<CommandLineAnswer> helpOrVersion(const QStringList& arguments) {
   // Unknown options may be Qt's; any other error (a value given to --version) is reported by
   // the full reading.
   if (!parser.parse(arguments) && parser.unknownOptionNames().isEmpty()) return std::nullopt;
-  if (parser.isSet(QStringLiteral("help"))) return CommandLineAnswer{false, 0, usageText(), {}};
+  if (parser.isSet(QStringLiteral("help"))) return CommandLineAnswer{false, 0, usageText(), {}, {}};
   if (parser.isSet(QStringLiteral("version")))
     return CommandLineAnswer{false,
                              0,
                              QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
                                                            QCoreApplication::applicationVersion()),
+                             {},
                              {}};
   return std::nullopt;
 }
@@ -105,12 +116,30 @@ QString errorText(const QCommandLineParser& parser, bool parsed) {
   return QStringLiteral("Unerwartetes Argument: %1").arg(parser.positionalArguments().first());
 }
 
+// zugwacht --pgn-zeiten PARTIE PGN: two files, nothing else.
+std::optional<CommandLineAnswer> pgnTimes(const QStringList& arguments) {
+  const QString name = QStringLiteral("pgn-zeiten");
+  QCommandLineParser parser;
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.addOptions(programOptions());
+  parser.addOption(QCommandLineOption(name));
+  const bool parsed = parser.parse(arguments);
+  if (!parser.isSet(name)) return std::nullopt;
+  if (!parsed) return usageError(errorText(parser, parsed));
+  const QStringList files = parser.positionalArguments();
+  if (files.size() != 2)
+    return usageError(QStringLiteral("--pgn-zeiten braucht zwei Dateien: PARTIE und PGN."));
+  const PgnZeitenAntwort a = pgnZeitenBefehl(files[0], files[1]);
+  return CommandLineAnswer{false, a.exitCode, {}, a.err, a.out};
+}
+
 }  // namespace
 
 CommandLineAnswer readBeforeTheDisplay(const QStringList& arguments) {
   if (arguments.size() > 1 && kQtOptionsNeedingAValue.contains(optionName(arguments.last())))
     return usageError(QStringLiteral("Der Option %1 fehlt ihr Wert.").arg(arguments.last()));
   if (auto answer = helpOrVersion(arguments)) return *answer;
+  if (auto answer = pgnTimes(arguments)) return *answer;
   return {};
 }
 
@@ -136,6 +165,7 @@ bool styleChosenByUser(const QStringList& arguments, const QString& styleOverrid
 
 std::optional<int> answer(const CommandLineAnswer& answer) {
   std::fputs(answer.out.toUtf8().constData(), stdout);
+  std::fwrite(answer.data.constData(), 1, std::size_t(answer.data.size()), stdout);
   std::fputs(answer.err.toUtf8().constData(), stderr);
   if (answer.startClock) return std::nullopt;
   return answer.exitCode;

@@ -11,6 +11,7 @@ struct CommandLineAnswer {
   int exitCode = 0;
   QString out;  // for standard output
   QString err;  // for standard error
+  QByteArray data;  // for standard output after OUT, byte for byte
 };
 
 // Exit code for an unknown option or an argument the program does not take.
@@ -18,8 +19,8 @@ inline constexpr int kUsageError = 2;
 
 // Reads the program's arguments as they were typed, before the application object exists (the
 // first one is the program's path): --help and --version are answered here, so that they need
-// no display, also among Qt's own options; so is an option of Qt's given last without its value.
-// Anything else waits for readCommandLine. Prints nothing.
+// no display, also among Qt's own options; so is an option of Qt's given last without its value,
+// and --pgn-zeiten. Anything else waits for readCommandLine. Prints nothing.
 CommandLineAnswer readBeforeTheDisplay(const QStringList& arguments);
 
 // Reads the arguments that QApplication leaves once it has taken its own options (-style,

@@ -13,6 +13,7 @@ struct Options {
   bool zeitvorgabeMerken = false;
   bool korrektur = false;
   bool partieSichern = false;
+  bool verlauf = false;
 
   bool operator==(const Options&) const = default;
 };
@@ -48,6 +49,10 @@ inline constexpr OptionRow kOptionRows[] = {
      "Jeder Zug wird sofort gespeichert; nach einem Absturz bietet der nächste Start die Partie "
      "an.",
      "PartieSichern", &Options::partieSichern},
+    {"Chk_Verlauf", "Verlauf der Bedenkzeit nach der Partie [V]",
+     "V zeigt, solange keine Uhr läuft, Zeit und Restzeit jedes Zuges; als CSV oder in die PGN "
+     "der Partie.",
+     "Verlauf", &Options::verlauf},
 };
 
 inline constexpr std::size_t kOptionCount = std::size(kOptionRows);

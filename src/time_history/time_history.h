@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+#include "core/journal_format.h"
+
+class OptionsStore;
+class TForm2;
+
+// The option "Verlauf der Bedenkzeit nach der Partie [V]": while no clock runs, V shows where the
+// game's time went (Dlg_Verlauf). The game's line follows the history as it grew, take-backs
+// included, so that what a take-back undid is not part of it.
+class TimeHistory final : public QObject {
+  Q_OBJECT
+
+ public:
+  TimeHistory(TForm2& form, const OptionsStore& options, QObject* parent);
+  ~TimeHistory() override;
+
+  // What the history got since the game began: its records and the take-backs, in order.
+  const QList<JournalEvent>& ereignisse() const { return ereignisse_; }
+
+ private:
+  bool darfZeigen() const;
+  void zeigen();
+  void recordAdded(int index);
+  void tookBack(int index);
+  // Where the history holds records that were not seen coming (a game taken up from its journal),
+  // they are taken in its order.
+  void abgleichen();
+
+  TForm2& form_;
+  const OptionsStore& options_;
+  QList<JournalEvent> ereignisse_;
+  int records_ = 0;  // records among the events
+};
