@@ -161,7 +161,7 @@ class OptionsTest : public ClockTest {
 
 // --- the dialog ------------------------------------------------------------------------------
 
-TEST_F(OptionsTest, DialogHoldsSixUntickedBoxesWithTheirLinesAndTwoButtons) {
+TEST_F(OptionsTest, DialogHoldsAnUntickedBoxPerOptionWithItsLineAndTwoButtons) {
   const struct {
     const char* name;
     const char* text;
@@ -170,7 +170,8 @@ TEST_F(OptionsTest, DialogHoldsSixUntickedBoxesWithTheirLinesAndTwoButtons) {
               {"Chk_Toene", "Töne bei knapper Zeit und Zeitablauf"},
               {"Chk_Zeitvorgabe_merken", "Zeitvorgabe für den nächsten Start merken"},
               {"Chk_Korrektur", "Korrektur durch den Schiedsrichter in der Pause [K]"},
-              {"Chk_Partie_sichern", "Laufende Partie sichern und nach einem Absturz fortsetzen"}};
+              {"Chk_Partie_sichern", "Laufende Partie sichern und nach einem Absturz fortsetzen"},
+              {"Chk_Verlauf", "Verlauf der Bedenkzeit nach der Partie [V]"}};
   DialogAnswer answer([&](Dlg_Optionen& d) {
     EXPECT_EQ(d.windowTitle(), "Optionen");
     EXPECT_TRUE(d.isModal());

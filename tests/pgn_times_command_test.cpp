@@ -28,20 +28,20 @@ QByteArray journal() {
       {1, 2, 1, 0, 12, 12, 0, 1800, 1800, 1788, 1800, 0},
       {2, 1, 1, 1, 30, 12, 18, 1800, 1800, 1788, 1782, 0},
   };
-  QByteArray bytes = journalHeader(QStringLiteral("2026-12-15 18:30:05"),
-                                   zeitvorgabeOf(kBt_Blitz_25));
+  QByteArray bytes =
+      journalHeader(QStringLiteral("2026-12-15 18:30:05"), zeitvorgabeOf(kBt_Blitz_25));
   for (const MoveRecord& r : records)
     bytes += journalLine({JournalKind::Zug, buildRecord(r), QStringLiteral("Zug"), 0});
   return bytes;
 }
 
-struct Run {
+struct Result {
   int exitCode = -1;
   QByteArray out;
   QString err;
 };
 
-Run zugwacht(const QStringList& arguments) {
+Result zugwacht(const QStringList& arguments) {
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -63,7 +63,7 @@ TEST(PgnTimesCommand, ExitCodesWithoutADisplay) {
   writeFile(path("offen.pgn"), "1. e4 {e5 *\n");
   writeFile(path("kurz.pgn"), "1. e4 *\n");
 
-  const Run ok = zugwacht({"--pgn-zeiten", path("partie.txt"), path("partie.pgn")});
+  const Result ok = zugwacht({"--pgn-zeiten", path("partie.txt"), path("partie.pgn")});
   EXPECT_EQ(ok.exitCode, 0) << ok.err.toStdString();
   EXPECT_EQ(ok.out,
             "[TimeControl \"1800\"]\n\n1. e4 {[%clk 0:29:48] [%emt 0:00:12]} e5 {[%clk 0:29:42] "
@@ -85,7 +85,8 @@ TEST(PgnTimesCommand, ExitCodesWithoutADisplay) {
       {{"--pgn-zeiten", path("partie.txt"), path("offen.pgn")},
        1,
        "zugwacht: " + path("offen.pgn") +
-           ": Die PGN-Datei ist beschädigt: Der Kommentar ab Zeile 1 endet nicht (es fehlt „}“).\n"},
+           ": Die PGN-Datei ist beschädigt: Der Kommentar ab Zeile 1 endet nicht (es fehlt "
+           "„}“).\n"},
       {{"--pgn-zeiten", path("partie.txt"), path("kurz.pgn")},
        1,
        "zugwacht: " + path("kurz.pgn") +
@@ -103,7 +104,7 @@ TEST(PgnTimesCommand, ExitCodesWithoutADisplay) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.join(u' ').toStdString());
-    const Run run = zugwacht(c.arguments);
+    const Result run = zugwacht(c.arguments);
     EXPECT_EQ(run.exitCode, c.exitCode);
     EXPECT_TRUE(run.err.startsWith(c.err)) << run.err.toStdString();
     EXPECT_EQ(run.out, QByteArray());

@@ -33,10 +33,10 @@ void press(QPushButton* b) {
   QTest::mouseClick(b, Qt::LeftButton);
 }
 
-// Chooses PATH in the file dialog that opens, as a player types it there.
+// Chooses PATH in the file dialog that opens and takes it, as the dialog's button does.
 void choose(QFileDialog& d, const QString& path) {
   d.selectFile(path);
-  d.accept();
+  static_cast<QDialog&>(d).accept();
 }
 
 QStringList rowTexts(const QTableWidget& t, int row) {
@@ -256,9 +256,11 @@ TEST_F(TimeHistoryWindow, TimesIntoThePgnBesideIt) {
   });
 }
 
-// While a clock runs V says when the history can be seen; before the first press the dialog
-// shows an empty game, and Escape closes it. With the option off V does nothing, as without it.
+// Before the first press the dialog shows an empty game, and Escape closes it; while a clock runs
+// V says when the history can be seen; after a flag the game is decided and V shows it. With the
+// option off V does nothing, as without it.
 TEST_F(TimeHistoryWindow, OnlyWhileNoClockRunsAndOnlyWithItsOption) {
+  settings({{f().Ed_Zeit_erlaubt_Ph1, "0:05"}});
   EXPECT_EQ(showHistory([](Dlg_Verlauf& d) {
               EXPECT_EQ(d.Tb_Verlauf->rowCount(), 0);
               EXPECT_EQ(d.Gr_Verlauf->reihen(), VerlaufReihen());
@@ -269,6 +271,8 @@ TEST_F(TimeHistoryWindow, OnlyWhileNoClockRunsAndOnlyWithItsOption) {
   EXPECT_TRUE(f().isActiveWindow());
 
   move();
+  think(2);
+  move();
   {
     BoxAnswers answers({QMessageBox::Ok});
     EXPECT_EQ(showHistory([](Dlg_Verlauf& d) { d.reject(); }), 0);
@@ -277,8 +281,16 @@ TEST_F(TimeHistoryWindow, OnlyWhileNoClockRunsAndOnlyWithItsOption) {
                           "Zug, in der Pause [P] oder nach Zeitablauf."});
   }
 
+  think(6);  // Black's flag falls; the clock runs on
+  ASSERT_TRUE(f().clockRuns());
+  EXPECT_EQ(
+      showHistory([](Dlg_Verlauf& d) {
+        ASSERT_EQ(d.Tb_Verlauf->rowCount(), 1);
+        EXPECT_EQ(rowTexts(*d.Tb_Verlauf, 0), (QStringList{"1", "0:00:02", "0:00:03", "", ""}));
+        d.reject();
+      }),
+      1);
+
   setOption(&Options::verlauf, false);
-  key(Qt::Key_P);
   EXPECT_EQ(showHistory([](Dlg_Verlauf& d) { d.reject(); }), 0);
-  EXPECT_EQ(s().Pause_aktiv, 1);
 }

@@ -9,8 +9,8 @@
 struct CommandLineAnswer {
   bool startClock = true;
   int exitCode = 0;
-  QString out;  // for standard output
-  QString err;  // for standard error
+  QString out;      // for standard output
+  QString err;      // for standard error
   QByteArray data;  // for standard output after OUT, byte for byte
 };
 

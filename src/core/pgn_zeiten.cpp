@@ -73,10 +73,10 @@ class Leser {
   explicit Leser(const QByteArray& bytes) : b_(bytes) {}
 
   PgnGelesen lesen() {
-    if (b_.size() > kPgnLeseGrenze) return fehler(QStringLiteral("Die PGN-Datei ist größer als 16 MiB."));
+    if (b_.size() > kPgnLeseGrenze)
+      return fehler(QStringLiteral("Die PGN-Datei ist größer als 16 MiB."));
     if (b_.startsWith("\xEF\xBB\xBF")) pos_ = g_.anfang = 3;
-    if (const qsizetype lf = b_.indexOf('\n'); lf > 0 && b_[lf - 1] == '\r')
-      g_.zeilenende = "\r\n";
+    if (const qsizetype lf = b_.indexOf('\n'); lf > 0 && b_[lf - 1] == '\r') g_.zeilenende = "\r\n";
     while (pos_ < b_.size() && g_.fehler.isEmpty())
       schritt();
     if (!g_.fehler.isEmpty()) return g_;
@@ -119,8 +119,9 @@ class Leser {
     return true;
   }
   void zweitePartie() {
-    fehler(QStringLiteral("Die PGN-Datei enthält mehr als eine Partie; die Zeiten lassen sich nur "
-                          "in eine Datei mit einer einzigen Partie eintragen."));
+    fehler(
+        QStringLiteral("Die PGN-Datei enthält mehr als eine Partie; die Zeiten lassen sich nur "
+                       "in eine Datei mit einer einzigen Partie eintragen."));
   }
 
   void schritt() {
@@ -174,8 +175,9 @@ class Leser {
     const qsizetype auf = pos_;
     const qsizetype zu = b_.indexOf('}', auf + 1);
     if (zu < 0) {
-      fehler(kBeschaedigt + QStringLiteral("Der Kommentar ab Zeile %1 endet nicht (es fehlt „}“).")
-                                .arg(anfangZeile));
+      fehler(
+          kBeschaedigt +
+          QStringLiteral("Der Kommentar ab Zeile %1 endet nicht (es fehlt „}“).").arg(anfangZeile));
       return;
     }
     if (offen_ >= 0) befehle(auf + 1, zu);
@@ -277,8 +279,8 @@ class Leser {
 };
 
 QByteArray befehl(const char* name, std::int32_t seconds) {
-  return QByteArray("[%") + name + ' ' + stundenText(std::max<std::int32_t>(seconds, 0)).toLatin1() +
-         ']';
+  return QByteArray("[%") + name + ' ' +
+         stundenText(std::max<std::int32_t>(seconds, 0)).toLatin1() + ']';
 }
 
 struct Aenderung {

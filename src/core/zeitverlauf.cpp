@@ -201,7 +201,8 @@ VerlaufReihen verlaufReihen(const QList<Halbzug>& line) {
     if (h.kind != RecordKind::Zug) continue;
     const bool weiss = h.seite == kWeiss;
     (weiss ? r.zeitWeiss : r.zeitSchwarz).append({h.zugnummer, h.zeit});
-    (weiss ? r.restWeiss : r.restSchwarz).append({h.zugnummer, weiss ? h.restWeiss : h.restSchwarz});
+    (weiss ? r.restWeiss : r.restSchwarz)
+        .append({h.zugnummer, weiss ? h.restWeiss : h.restSchwarz});
   }
   return r;
 }

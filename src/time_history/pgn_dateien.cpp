@@ -19,14 +19,16 @@ PgnZeitenAntwort scheitern(const QString& text) {
 QString journalFehler(const JournalContent& c, const QString& path) {
   if (c.format == 0) return QStringLiteral("%1 ist keine Partie von Zugwacht.").arg(path);
   if (c.format != kJournalFormat)
-    return QStringLiteral("Die Partie in %1 ist im Format %2 geschrieben, dieses Programm liest "
-                          "Format %3.")
+    return QStringLiteral(
+               "Die Partie in %1 ist im Format %2 geschrieben, dieses Programm liest "
+               "Format %3.")
         .arg(path)
         .arg(c.format)
         .arg(kJournalFormat);
   if (c.damaged() || !c.hasZeitvorgabe)
-    return QStringLiteral("Die Partie in %1 ist beschädigt: %2 von %3 Zeilen lassen sich nicht "
-                          "lesen.")
+    return QStringLiteral(
+               "Die Partie in %1 ist beschädigt: %2 von %3 Zeilen lassen sich nicht "
+               "lesen.")
         .arg(path)
         .arg(std::max(c.badLines, 1))
         .arg(std::max(c.badLines, 1) + c.cleanLines);

@@ -59,8 +59,8 @@ Dlg_Verlauf::Dlg_Verlauf(const QList<Halbzug>& linie, const QString& timeControl
   knoepfe->addStretch();
   knoepfe->addWidget(Bt_Verlauf_Schliessen);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(Gr_Verlauf, 3);
-  layout->addWidget(Tb_Verlauf, 2);
+  layout->addWidget(Gr_Verlauf, 2);
+  layout->addWidget(Tb_Verlauf, 1);
   layout->addLayout(knoepfe);
   Bt_Verlauf_Schliessen->setFocus(Qt::OtherFocusReason);
 }
@@ -86,7 +86,8 @@ void Dlg_Verlauf::tabelleFuellen(const QList<VerlaufZeile>& zeilen) {
 
 QString Dlg_Verlauf::dateiWaehlen(bool speichern, const QString& titel, const QString& filter,
                                   const QString& vorschlag) {
-  QFileDialog dialog(this, titel, QDir(ordner_).filePath(vorschlag), filter);
+  QFileDialog dialog(this, titel, vorschlag.isEmpty() ? ordner_ : QDir(ordner_).filePath(vorschlag),
+                     filter);
   dialog.setObjectName(QStringLiteral("Dlg_Verlauf_Datei"));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -110,9 +111,9 @@ bool Dlg_Verlauf::schreiben(const QString& path, const QByteArray& bytes) {
 
 // The file dialog asks before it replaces a file.
 void Dlg_Verlauf::alsCsvSpeichern() {
-  const QString path = dateiWaehlen(true, QStringLiteral("Verlauf als CSV speichern"),
-                                    QStringLiteral("CSV-Dateien (*.csv)"),
-                                    QStringLiteral("Verlauf.csv"));
+  const QString path =
+      dateiWaehlen(true, QStringLiteral("Verlauf als CSV speichern"),
+                   QStringLiteral("CSV-Dateien (*.csv)"), QStringLiteral("Verlauf.csv"));
   if (path.isEmpty()) return;
   if (schreiben(path, verlaufCsv(verlaufZeilen(linie_))))
     ShowMessage(QStringLiteral("Der Verlauf steht in %1.").arg(path));
@@ -138,7 +139,8 @@ void Dlg_Verlauf::zeitenInPgn() {
   if (zielInfo.exists() || zielInfo.isSymLink()) {
     if (zielInfo.canonicalFilePath() == QFileInfo(pfad).canonicalFilePath())
       return ShowMessage(
-          QStringLiteral("%1 führt zur gewählten Datei selbst; sie bleibt, wie sie ist.").arg(ziel));
+          QStringLiteral("%1 führt zur gewählten Datei selbst; sie bleibt, wie sie ist.")
+              .arg(ziel));
     if (MessageBox(this, QStringLiteral("%1 gibt es schon. Ersetzen?").arg(ziel),
                    QStringLiteral("Sicherheitsabfrage"), MB_YESNO | MB_ICONQUESTION) != IDYES)
       return;

@@ -83,13 +83,13 @@ struct Feld {
 };
 
 Feld feld(const QRect& flaeche, const Zeitskala& skala) {
-  return {flaeche, skala,
-          Achse{double(skala.lo), double(skala.hi), double(flaeche.bottom()),
-                double(flaeche.top())}};
+  return {
+      flaeche, skala,
+      Achse{double(skala.lo), double(skala.hi), double(flaeche.bottom()), double(flaeche.top())}};
 }
 
 void zeichneFeld(QPainter& p, const Feld& f, const Achse& x, const QList<std::int64_t>& zuege,
-                 const QColor& text, const QString& titel, int titelX) {
+                 const QColor& text, const QString& titel) {
   p.fillRect(f.flaeche, kFlaeche);
   p.setPen(QPen(kGitter, 1));
   for (std::int64_t z : zuege)
@@ -102,20 +102,16 @@ void zeichneFeld(QPainter& p, const Feld& f, const Achse& x, const QList<std::in
     p.drawLine(QPointF(f.flaeche.left(), y), QPointF(f.flaeche.right(), y));
     p.setPen(text);
     const QString m = marke(v);
-    p.drawText(QPointF(f.flaeche.left() - kAbstand - fm.horizontalAdvance(m),
-                       y + fm.ascent() / 2.0 - 1),
-               m);
+    p.drawText(
+        QPointF(f.flaeche.left() - kAbstand - fm.horizontalAdvance(m), y + fm.ascent() / 2.0 - 1),
+        m);
   });
   p.setPen(QPen(kRand, 1));
+  p.setBrush(Qt::NoBrush);
   p.drawRect(f.flaeche.adjusted(0, 0, -1, -1));
-  // The title runs upwards beside the scale.
-  p.save();
+  // The value axis's title stands above the plot, where it reads without turning the head.
   p.setPen(text);
-  p.translate(titelX, f.flaeche.center().y());
-  p.rotate(-90);
-  const QString t = fm.elidedText(titel, Qt::ElideRight, f.flaeche.height());
-  p.drawText(QPointF(-fm.horizontalAdvance(t) / 2.0, fm.ascent()), t);
-  p.restore();
+  p.drawText(QPointF(f.flaeche.left(), f.flaeche.top() - kAbstand / 2.0 - fm.descent()), titel);
 }
 
 // A remaining time's line; White's white with a dark edge, so that it shows on any ground.
@@ -202,11 +198,11 @@ QStringList VerlaufGrafik::legende() {
 }
 
 QSize VerlaufGrafik::sizeHint() const {
-  return {760, 380};
+  return {760, 420};
 }
 
 QSize VerlaufGrafik::minimumSizeHint() const {
-  return {480, 260};
+  return {480, 300};
 }
 
 void VerlaufGrafik::paintEvent(QPaintEvent*) {
@@ -220,8 +216,8 @@ void VerlaufGrafik::paintEvent(QPaintEvent*) {
   std::int64_t zugLo = std::numeric_limits<std::int64_t>::max();
   std::int64_t zugHi = std::numeric_limits<std::int64_t>::min();
   std::int64_t restLo = 0, restHi = 0, zeitLo = 0, zeitHi = 0;
-  for (const auto* r : {&reihen_.zeitWeiss, &reihen_.zeitSchwarz, &reihen_.restWeiss,
-                        &reihen_.restSchwarz})
+  for (const auto* r :
+       {&reihen_.zeitWeiss, &reihen_.zeitSchwarz, &reihen_.restWeiss, &reihen_.restSchwarz})
     alleWerte(*r, zugLo, zugHi, false);
   if (zugLo > zugHi) {
     p.setPen(text);
@@ -240,15 +236,17 @@ void VerlaufGrafik::paintEvent(QPaintEvent*) {
     jedeMarke(*z, [&](std::int64_t v) {
       markenBreite = std::max(markenBreite, fm.horizontalAdvance(marke(v)));
     });
-  const int links = fm.height() + 2 * kAbstand + markenBreite;
-  const int oben = fm.height() + 2 * kAbstand;
-  const int unten = 2 * fm.height() + 2 * kAbstand;
+  // From the top: the legend, the remaining times' title and plot, the move times' title and
+  // plot, the move numbers and the move number's title.
+  const int zeile = fm.height() + kAbstand;
+  const int links = markenBreite + 2 * kAbstand;
   const int breite = std::max(width() - links - 2 * kAbstand, 10);
-  const int hoehe = std::max(height() - oben - unten - 2 * kAbstand, 20);
+  const int hoehe = std::max(height() - 5 * zeile - 2 * kAbstand, 20);
   const int hoeheOben = hoehe * 3 / 5;
-  const Feld restFeld = feld(QRect(links, oben, breite, hoeheOben), restSkala);
+  const int obenRest = kAbstand + 2 * zeile;
+  const Feld restFeld = feld(QRect(links, obenRest, breite, hoeheOben), restSkala);
   const Feld zeitFeld =
-      feld(QRect(links, oben + hoeheOben + 2 * kAbstand, breite, hoehe - hoeheOben), zeitSkala);
+      feld(QRect(links, obenRest + hoeheOben + zeile, breite, hoehe - hoeheOben), zeitSkala);
 
   const Achse x{double(zugLo) - 0.5, double(zugHi) + 0.5, double(links), double(links + breite)};
   const std::int64_t zugSchritt = schritt(zugHi - zugLo + 1, std::max(breite / 50, 1), kZugstufen);
@@ -258,8 +256,8 @@ void VerlaufGrafik::paintEvent(QPaintEvent*) {
     zuege.append(z);
 
   zeichneLegende(p, QPoint(links, kAbstand), text);
-  zeichneFeld(p, restFeld, x, zuege, text, titel[1], kAbstand);
-  zeichneFeld(p, zeitFeld, x, zuege, text, titel[2], kAbstand);
+  zeichneFeld(p, restFeld, x, zuege, text, titel[1]);
+  zeichneFeld(p, zeitFeld, x, zuege, text, titel[2]);
   p.save();
   p.setClipRect(restFeld.flaeche);
   zeichneLinie(p, reihen_.restWeiss, x, restFeld.y, true);
@@ -275,7 +273,7 @@ void VerlaufGrafik::paintEvent(QPaintEvent*) {
     const QString m = QString::number(z);
     p.drawText(QPointF(x.at(double(z)) - fm.horizontalAdvance(m) / 2.0, markenY), m);
   }
-  p.drawText(QPointF(links + (breite - fm.horizontalAdvance(titel[0])) / 2.0,
-                     markenY + fm.height()),
-             titel[0]);
+  p.drawText(
+      QPointF(links + (breite - fm.horizontalAdvance(titel[0])) / 2.0, markenY + fm.height()),
+      titel[0]);
 }

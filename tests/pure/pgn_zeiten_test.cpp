@@ -18,7 +18,9 @@ const QByteArray kPartie =
     "[Black \"Schmidt, Bernd\"]\n"
     "[Result \"1-0\"]\n"
     "\n"
-    "{Er\xC3\xB6" "ffnung: Spanisch} 1. e4 e5 2. Nf3 $1 {der \xC3\xBC" "bliche Zug} Nc6\n"
+    "{Er\xC3\xB6"
+    "ffnung: Spanisch} 1. e4 e5 2. Nf3 $1 {der \xC3\xBC"
+    "bliche Zug} Nc6\n"
     "(2... d6 {Philidor} 3. d4 (3. Bc4) exd4) 3. Bb5!? a6 ; ein Zeilenkommentar { }\n"
     "%eine Escape-Zeile (\n"
     "4.Ba4 Nf6 5. O-O+ Be7 1-0\n";
@@ -50,7 +52,9 @@ QByteArray ohneZeiten(QByteArray pgn, const QByteArray& zeilenende, int& comment
 // tags, comments, line comments, escape lines, variations, NAGs, the result, line ends, a byte
 // order mark.
 TEST(PgnZeiten, RoundTripKeepsEveryOtherByte) {
-  const QByteArray crlf = "\xEF\xBB\xBF" "1. d4 d5\r\n2. c4 {Damengambit} *\r\n";
+  const QByteArray crlf =
+      "\xEF\xBB\xBF"
+      "1. d4 d5\r\n2. c4 {Damengambit} *\r\n";
   const struct {
     const char* name;
     QByteArray pgn;
@@ -72,14 +76,17 @@ TEST(PgnZeiten, RoundTripKeepsEveryOtherByte) {
   for (const char* part :
        {"[Result \"1-0\"]\n[TimeControl \"5400+30\"]\n\n{Er",
         "1. e4 {[%clk 1:30:00] [%emt 0:00:00]} e5 {[%clk 1:28:59] [%emt 0:00:07]} 2. Nf3 {",
-        "[%emt 0:00:14]} $1 {der", "Nc6 {[%clk 1:26:57] [%emt 0:00:21]}\n(2... d6 {Philidor} 3. d4 "
+        "[%emt 0:00:14]} $1 {der",
+        "Nc6 {[%clk 1:26:57] [%emt 0:00:21]}\n(2... d6 {Philidor} 3. d4 "
         "(3. Bc4) exd4) 3. Bb5!? {[%clk 1:25:56] [%emt 0:00:28]} a6 {",
-        "4.Ba4 {", "5. O-O+ {[%clk 1:21:52] [%emt 0:00:56]} Be7 {[%clk 1:20:51] [%emt 0:01:03]} 1-0\n"})
+        "4.Ba4 {",
+        "5. O-O+ {[%clk 1:21:52] [%emt 0:00:56]} Be7 {[%clk 1:20:51] [%emt 0:01:03]} 1-0\n"})
     EXPECT_TRUE(lang.contains(part)) << part;
-  EXPECT_EQ(pgnMitZeiten(crlf, zeiten(3), QStringLiteral("5400+30")).pgn,
-            "\xEF\xBB\xBF[TimeControl \"5400+30\"]\r\n\r\n1. d4 {[%clk 1:30:00] [%emt 0:00:00]} d5 "
-            "{[%clk 1:28:59] [%emt 0:00:07]}\r\n2. c4 {[%clk 1:27:58] [%emt 0:00:14]} {Damengambit} "
-            "*\r\n");
+  EXPECT_EQ(
+      pgnMitZeiten(crlf, zeiten(3), QStringLiteral("5400+30")).pgn,
+      "\xEF\xBB\xBF[TimeControl \"5400+30\"]\r\n\r\n1. d4 {[%clk 1:30:00] [%emt 0:00:00]} d5 "
+      "{[%clk 1:28:59] [%emt 0:00:07]}\r\n2. c4 {[%clk 1:27:58] [%emt 0:00:14]} {Damengambit} "
+      "*\r\n");
 }
 
 // %clk and %emt after a main-line move are replaced where they stand; a second one of either goes,
@@ -104,9 +111,10 @@ TEST(PgnZeiten, ClockCommandsAreReplacedNotDoubled) {
 TEST(PgnZeiten, AnotherNumberOfMovesWritesNothing) {
   const PgnMitZeiten out = pgnMitZeiten("1. e4 e5 (1... c5 2. Nf3) *", zeiten(3), QString());
   EXPECT_EQ(out.pgn, QByteArray());
-  EXPECT_EQ(out.fehler,
-            "Die Hauptvariante der PGN-Datei hat 2 Halbzüge, die Uhr hat 3 gezählt. Es wurde nichts "
-            "geschrieben.");
+  EXPECT_EQ(
+      out.fehler,
+      "Die Hauptvariante der PGN-Datei hat 2 Halbzüge, die Uhr hat 3 gezählt. Es wurde nichts "
+      "geschrieben.");
 }
 
 // Whatever the bytes, the reader answers: a file that is no single clean game is told with what

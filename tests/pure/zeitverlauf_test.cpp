@@ -49,26 +49,23 @@ Halbzug schwarz(std::int32_t nr, std::int32_t zeit, std::int32_t restW, std::int
 // does, and is no move.
 TEST(PartieVerlauf, PausesCorrectionsAndATakeBackAreNoMoves) {
   const QList<JournalEvent> events = {
-      zug(1, 1, 0, 0, 1800, 1800),         // 0: the first press
-      zug(1, 2, 12, 0, 1798, 1800),        // 1: White 12 s, +10
-      zug(1, 2, 12, 10, 1798, 1790),       // 2: a pause in Black's move ended by a press
-      zug(2, 1, 12, 30, 1798, 1780),       // 3: Black 30 s in all
-      zug(2, 1, 12, 30, 1798, 1780),       // 4: a press refused by the switch lock
-      zug(2, 2, 12, 30, 1808, 1780),       // 5: White 0 s (within a delay)
-      korrektur(3, 2, 12, 35, 1808, 1895), // 6: Black +2:00, move 2 -> 3
-      zug(4, 1, 12, 40, 1808, 1900),       // 7: Black 10 s
-      zug(4, 2, 20, 40, 1810, 1900),       // 8: White 8 s, by accident
-      ruecknahme(7),                       //    back to the state after record 7
-      zug(5, 1, 12, 40, 1808, 1910),       // 9: the press that starts the clock again
-      zug(5, 2, 17, 40, 1813, 1910),       // 10: White 5 s
+      zug(1, 1, 0, 0, 1800, 1800),          // 0: the first press
+      zug(1, 2, 12, 0, 1798, 1800),         // 1: White 12 s, +10
+      zug(1, 2, 12, 10, 1798, 1790),        // 2: a pause in Black's move ended by a press
+      zug(2, 1, 12, 30, 1798, 1780),        // 3: Black 30 s in all
+      zug(2, 1, 12, 30, 1798, 1780),        // 4: a press refused by the switch lock
+      zug(2, 2, 12, 30, 1808, 1780),        // 5: White 0 s (within a delay)
+      korrektur(3, 2, 12, 35, 1808, 1895),  // 6: Black +2:00, move 2 -> 3
+      zug(4, 1, 12, 40, 1808, 1900),        // 7: Black 10 s
+      zug(4, 2, 20, 40, 1810, 1900),        // 8: White 8 s, by accident
+      ruecknahme(7),                        //    back to the state after record 7
+      zug(5, 1, 12, 40, 1808, 1910),        // 9: the press that starts the clock again
+      zug(5, 2, 17, 40, 1813, 1910),        // 10: White 5 s
   };
   const QList<Halbzug> expected = {
-      weiss(1, 12, 1798, 1800),
-      schwarz(1, 30, 1798, 1780),
-      weiss(2, 0, 1808, 1780),
-      {RecordKind::Korrektur, 3, 0, 0, 1808, 1895},
-      schwarz(3, 10, 1808, 1900),
-      weiss(4, 5, 1813, 1910),
+      weiss(1, 12, 1798, 1800),   schwarz(1, 30, 1798, 1780),
+      weiss(2, 0, 1808, 1780),    {RecordKind::Korrektur, 3, 0, 0, 1808, 1895},
+      schwarz(3, 10, 1808, 1900), weiss(4, 5, 1813, 1910),
   };
   EXPECT_EQ(partieVerlauf(events), expected);
 }
@@ -98,9 +95,15 @@ TEST(PartieVerlauf, FollowsEachRecordBackToTheOneItContinued) {
 
 TEST(StundenText, HoursMinutesSecondsWithTheClocksMinus) {
   const std::pair<std::int32_t, const char*> cases[] = {
-      {0, "0:00:00"},           {59, "0:00:59"},          {342, "0:05:42"},
-      {3600, "1:00:00"},        {6942, "1:55:42"},        {360000, "100:00:00"},
-      {-5, "-0:00:05"},         {-3661, "-1:01:01"},      {std::numeric_limits<std::int32_t>::min(), "-596523:14:08"},
+      {0, "0:00:00"},
+      {59, "0:00:59"},
+      {342, "0:05:42"},
+      {3600, "1:00:00"},
+      {6942, "1:55:42"},
+      {360000, "100:00:00"},
+      {-5, "-0:00:05"},
+      {-3661, "-1:01:01"},
+      {std::numeric_limits<std::int32_t>::min(), "-596523:14:08"},
   };
   for (const auto& [seconds, text] : cases)
     EXPECT_EQ(stundenText(seconds), text) << seconds;
@@ -110,16 +113,13 @@ TEST(StundenText, HoursMinutesSecondsWithTheClocksMinus) {
 // new row. The CSV holds exactly the table's texts.
 TEST(VerlaufZeilen, TableAndCsv) {
   const QList<Halbzug> line = {
-      weiss(1, 12, 1798, 1800),
-      schwarz(1, 30, 1798, 1780),
-      weiss(2, 0, 1808, 1780),
-      {RecordKind::Korrektur, 2, 0, 0, 1808, 1900},
+      weiss(1, 12, 1798, 1800),   schwarz(1, 30, 1798, 1780),
+      weiss(2, 0, 1808, 1780),    {RecordKind::Korrektur, 2, 0, 0, 1808, 1900},
       schwarz(2, 3725, 1808, -4),
   };
   const QList<VerlaufZeile> rows = verlaufZeilen(line);
   ASSERT_EQ(rows.size(), 4);
-  EXPECT_EQ(verlaufTexte(rows[0]),
-            (QStringList{"1", "0:00:12", "0:29:58", "0:00:30", "0:29:40"}));
+  EXPECT_EQ(verlaufTexte(rows[0]), (QStringList{"1", "0:00:12", "0:29:58", "0:00:30", "0:29:40"}));
   EXPECT_EQ(verlaufTexte(rows[1]), (QStringList{"2", "0:00:00", "0:30:08", "", ""}));
   EXPECT_EQ(verlaufTexte(rows[2]), (QStringList{"Korrektur", "", "0:30:08", "", "0:31:40"}));
   EXPECT_EQ(verlaufTexte(rows[3]), (QStringList{"2", "", "", "1:02:05", "-0:00:04"}));
