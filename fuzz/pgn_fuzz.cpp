@@ -15,9 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(g.fehler.isEmpty() || g.zuege.isEmpty());
   if (!g.fehler.isEmpty()) return 0;
   qsizetype before = g.anfang;
-  for (const PgnHauptzug& z : g.zuege) {
-    FUZZ_CHECK(z.nachSan > before && z.nachSan <= bytes.size());
-    before = z.nachSan;
+  for (qsizetype nachSan : g.zuege) {
+    FUZZ_CHECK(nachSan > before && nachSan <= bytes.size());
+    before = nachSan;
   }
 
   QList<PgnZeit> zeiten;
@@ -29,11 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(wieder.fehler.isEmpty());
   FUZZ_CHECK(wieder.zuege.size() == g.zuege.size());
   FUZZ_CHECK(wieder.hatTimeControl);
-  for (const PgnHauptzug& z : wieder.zuege) {
-    int clk = 0;
-    for (const PgnBefehl& b : z.befehle)
-      clk += b.clk ? 1 : 0;
-    FUZZ_CHECK(clk == 1 && z.befehle.size() == 2);
+  // One %clk and one %emt after each move.
+  FUZZ_CHECK(wieder.befehle.size() == 2 * wieder.zuege.size());
+  for (qsizetype i = 0; i + 1 < wieder.befehle.size(); i += 2) {
+    FUZZ_CHECK(wieder.befehle[i].zug == i / 2 && wieder.befehle[i + 1].zug == i / 2);
+    FUZZ_CHECK(wieder.befehle[i].clk != wieder.befehle[i + 1].clk);
   }
   FUZZ_CHECK(pgnMitZeiten(mit.pgn, zeiten, QStringLiteral("5400+30")).pgn == mit.pgn);
   return 0;

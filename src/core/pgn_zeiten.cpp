@@ -3,6 +3,7 @@
 
 #include <QByteArrayView>
 #include <algorithm>
+#include <span>
 
 #include "core/spielstand.h"
 
@@ -80,10 +81,10 @@ class Leser {
     while (pos_ < b_.size() && g_.fehler.isEmpty())
       schritt();
     if (!g_.fehler.isEmpty()) return g_;
-    if (tiefe_ > 0)
-      return fehler(kBeschaedigt + QStringLiteral("Die Variante ab Zeile %1 endet nicht (es fehlt "
-                                                  "„)“).")
-                                       .arg(varianteZeile_));
+    if (tiefe_ > 0) {
+      const QString text = QStringLiteral("Die Variante ab Zeile %1 endet nicht (es fehlt „)“).");
+      return fehler(kBeschaedigt + text.arg(varianteZeile_));
+    }
     if (!partie_) return fehler(QStringLiteral("Die Datei enthält keine PGN-Partie."));
     return g_;
   }
@@ -92,6 +93,7 @@ class Leser {
   PgnGelesen fehler(const QString& text) {
     g_.fehler = text;
     g_.zuege.clear();
+    g_.befehle.clear();
     return g_;
   }
   void stoerung(const QString& text) {
@@ -175,9 +177,8 @@ class Leser {
     const qsizetype auf = pos_;
     const qsizetype zu = b_.indexOf('}', auf + 1);
     if (zu < 0) {
-      fehler(
-          kBeschaedigt +
-          QStringLiteral("Der Kommentar ab Zeile %1 endet nicht (es fehlt „}“).").arg(anfangZeile));
+      const QString text = QStringLiteral("Der Kommentar ab Zeile %1 endet nicht (es fehlt „}“).");
+      fehler(kBeschaedigt + text.arg(anfangZeile));
       return;
     }
     if (offen_ >= 0) befehle(auf + 1, zu);
@@ -194,7 +195,7 @@ class Leser {
       if (!clk && !commandAt(text, i, "[%emt")) continue;
       const qsizetype ende = text.sliced(i).indexOf(']');
       if (ende < 0) return;
-      g_.zuege[offen_].befehle.append({i, i + ende + 1, clk});
+      g_.befehle.append({offen_, i, i + ende + 1, clk});
       i += ende;
     }
   }
@@ -262,7 +263,7 @@ class Leser {
     while (pos_ < b_.size() && (c() == '!' || c() == '?'))
       weiter();
     if (tiefe_ > 0) return;
-    g_.zuege.append(PgnHauptzug{pos_, {}});
+    g_.zuege.append(pos_);
     offen_ = int(g_.zuege.size()) - 1;
   }
 
@@ -289,21 +290,22 @@ struct Aenderung {
   QByteArray text;
 };
 
-// The changes for one main-line move, in the order of the file.
-void zeitenEintragen(const PgnHauptzug& zug, const PgnZeit& zeit, QList<Aenderung>& aenderungen) {
+// The changes for one main-line move, in the order of the file: BEFEHLE are its clock commands.
+void zeitenEintragen(qsizetype nachSan, std::span<const PgnBefehl> befehle, const PgnZeit& zeit,
+                     QList<Aenderung>& aenderungen) {
   const QByteArray clk = befehl("clk", zeit.clk);
   const QByteArray emt = befehl("emt", zeit.emt);
-  if (zug.befehle.isEmpty()) {
-    aenderungen.append({zug.nachSan, 0, " {" + clk + ' ' + emt + '}'});
+  if (befehle.empty()) {
+    aenderungen.append({nachSan, 0, " {" + clk + ' ' + emt + '}'});
     return;
   }
   const bool hatClk =
-      std::any_of(zug.befehle.begin(), zug.befehle.end(), [](const PgnBefehl& b) { return b.clk; });
-  const bool hatEmt = std::any_of(zug.befehle.begin(), zug.befehle.end(),
-                                  [](const PgnBefehl& b) { return !b.clk; });
+      std::any_of(befehle.begin(), befehle.end(), [](const PgnBefehl& b) { return b.clk; });
+  const bool hatEmt =
+      std::any_of(befehle.begin(), befehle.end(), [](const PgnBefehl& b) { return !b.clk; });
   bool clkGeschrieben = false;
   bool emtGeschrieben = false;
-  for (const PgnBefehl& b : zug.befehle) {
+  for (const PgnBefehl& b : befehle) {
     QByteArray text;
     if (b.clk && !clkGeschrieben) {
       text = hatEmt ? clk : clk + ' ' + emt;
@@ -350,8 +352,14 @@ PgnMitZeiten pgnMitZeiten(const QByteArray& bytes, const QList<PgnZeit>& zeiten,
     else
       aenderungen.append({g.anfang, 0, tag + g.zeilenende + g.zeilenende});
   }
-  for (qsizetype i = 0; i < zeiten.size(); ++i)
-    zeitenEintragen(g.zuege[i], zeiten[i], aenderungen);
+  qsizetype b = 0;
+  for (int i = 0; i < zeiten.size(); ++i) {
+    const qsizetype von = b;
+    while (b < g.befehle.size() && g.befehle[b].zug == i)
+      ++b;
+    zeitenEintragen(g.zuege[i], std::span(g.befehle.constData() + von, b - von), zeiten[i],
+                    aenderungen);
+  }
 
   QByteArray out;
   out.reserve(bytes.size() + zeiten.size() * 40 + 64);

@@ -19,22 +19,20 @@ inline constexpr qsizetype kPgnLeseGrenze = 16 * 1024 * 1024;
 // A clock command in a comment after a main-line move: the bytes [anfang, ende) of "[%clk ...]"
 // or "[%emt ...]".
 struct PgnBefehl {
+  int zug = 0;  // the main-line move it follows, from 0
   qsizetype anfang = 0;
   qsizetype ende = 0;
   bool clk = false;  // else %emt
 };
 
-// A move of the main line: where its SAN (with check mark and suffix annotation) ends, and the
-// clock commands of the comments that follow it before the next move or variation.
-struct PgnHauptzug {
-  qsizetype nachSan = 0;
-  QList<PgnBefehl> befehle;
-};
-
 // What the reader found in a file holding one game.
 struct PgnGelesen {
   QString fehler;  // empty where the file reads cleanly; else what is wrong, in German
-  QList<PgnHauptzug> zuege;
+  // Where each move of the main line ends: after its SAN, check mark and suffix annotation.
+  QList<qsizetype> zuege;
+  // The clock commands of the comments that follow a main-line move before the next move or
+  // variation, in the order of the file.
+  QList<PgnBefehl> befehle;
   bool hatTimeControl = false;
   qsizetype nachLetztemTag = -1;  // just after the last tag pair's "]"; -1 where there is none
   qsizetype anfang = 0;           // the first byte after a UTF-8 byte order mark

@@ -19,9 +19,6 @@ class TimeHistory final : public QObject {
   TimeHistory(TForm2& form, const OptionsStore& options, QObject* parent);
   ~TimeHistory() override;
 
-  // What the history got since the game began: its records and the take-backs, in order.
-  const QList<JournalEvent>& ereignisse() const { return ereignisse_; }
-
  private:
   bool darfZeigen() const;
   void zeigen();
@@ -33,6 +30,6 @@ class TimeHistory final : public QObject {
 
   TForm2& form_;
   const OptionsStore& options_;
-  QList<JournalEvent> ereignisse_;
-  int records_ = 0;  // records among the events
+  QList<JournalEvent> ereignisse_;  // the history's records and take-backs since the game began
+  int records_ = 0;                 // records among them
 };
