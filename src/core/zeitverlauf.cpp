@@ -134,13 +134,16 @@ QList<Halbzug> partieVerlauf(const QList<JournalEvent>& events) {
   return line;
 }
 
+JournalEvent ereignisAus(const GameHistory& history, int index) {
+  const HistoryEntry& e = history.at(index);
+  return {e.kind == RecordKind::Korrektur ? JournalKind::Korrektur : JournalKind::Zug, e.record,
+          e.line, index};
+}
+
 QList<JournalEvent> ereignisseAus(const GameHistory& history) {
   QList<JournalEvent> events;
-  for (int i = 0; i < history.count(); ++i) {
-    const HistoryEntry& e = history.at(i);
-    events.append({e.kind == RecordKind::Korrektur ? JournalKind::Korrektur : JournalKind::Zug,
-                   e.record, e.line, i});
-  }
+  for (int i = 0; i < history.count(); ++i)
+    events.append(ereignisAus(history, i));
   return events;
 }
 

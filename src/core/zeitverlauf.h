@@ -37,6 +37,8 @@ struct Halbzug {
 // that does not read as a move record is passed over.
 QList<Halbzug> partieVerlauf(const QList<JournalEvent>& events);
 
+// The history's record at INDEX as an event of the game.
+JournalEvent ereignisAus(const GameHistory& history, int index);
 // The history's records in order, for a history whose take-backs are not known.
 QList<JournalEvent> ereignisseAus(const GameHistory& history);
 

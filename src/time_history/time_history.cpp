@@ -30,9 +30,7 @@ void TimeHistory::abgleichen() {
 
 void TimeHistory::recordAdded(int index) {
   if (index != records_) return abgleichen();
-  const HistoryEntry& e = form_.Verlauf().at(index);
-  ereignisse_.append({e.kind == RecordKind::Korrektur ? JournalKind::Korrektur : JournalKind::Zug,
-                      e.record, e.line, index});
+  ereignisse_.append(ereignisAus(form_.Verlauf(), index));
   ++records_;
 }
 
