@@ -557,3 +557,63 @@ TEST_F(Journal, WithoutTheOptionNothingIsWrittenOrAsked) {
   reopen();  // an unexpected box fails the test
   EXPECT_TRUE(QFile::exists(running()));
 }
+
+// A game with time odds is saved in the journal's newer format with Black's own control, and is
+// taken up with both sides' controls: with the option on at the next start, and with it off,
+// which the game then switches on. A game without odds keeps the present format and is taken up
+// with Black playing White's control.
+TEST_F(Journal, BothSidesControlsAreTakenUpWithTheGame) {
+  const struct {
+    const char* name;
+    bool odds;  // Black 5:00 + 3 s against White 25:00 + 5 s; else both the latter
+    bool optionAtRestart;
+    const char* format;
+  } cases[] = {{"odds, the option on at the restart", true, true, "Format 2\n"},
+               {"odds, the option off at the restart", true, false, "Format 2\n"},
+               {"no odds", false, true, "Format 1\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (f().ListBo->count() > 0) {  // the game taken up before ends
+      BoxAnswers answers({QMessageBox::Yes});
+      key(Qt::Key_N);
+      windowManagerReturnsFocus();
+    }
+    setOption(&Options::partieSichern, true);
+    setOption(&Options::zeitJeSpieler, true);
+    const auto black = [this](const char* name) {
+      return f().Lb_Vorgabe1->findChild<TEdit*>(QString::fromLatin1(name));
+    };
+    black("Ed_Zeit_erlaubt_Ph1_schwarz")->setText(c.odds ? "5:00" : "25:00");
+    black("Ed_Inkrement_Ph_1_schwarz")->setText(c.odds ? "3" : "5");
+    settings({{f().Ed_Zeit_erlaubt_Ph1, "25:00"}, {f().Ed_Inkrement_Ph_1, "5"}});
+    move();
+    think(7);
+    move();
+    think(4);
+    move();
+    written();
+    const MoveRecord state = recordOf(s());
+    EXPECT_TRUE(
+        contentsOf(running()).startsWith(QByteArray("Zugwacht Partie-Journal ") + c.format));
+
+    Options o;
+    o.partieSichern = true;
+    o.zeitJeSpieler = c.optionAtRestart;
+    ASSERT_TRUE(writeOptions(o, {}));
+    BoxAnswers boxes({QMessageBox::Yes, QMessageBox::Ok});
+    reopen();
+    EXPECT_EQ(boxes.seen(), 2);
+    EXPECT_TRUE(options().zeitJeSpieler);
+    MoveRecord now = recordOf(s());
+    now.Am_Zug = now.Am_Zug == kWeiss ? kSchwarz : kWeiss;
+    EXPECT_EQ(now, state);
+    EXPECT_EQ(s().Zeit_Ph1, 1500);
+    EXPECT_EQ(s().Zeit_Ph1_schwarz, c.odds ? 300 : 1500);
+    EXPECT_EQ(black("Ed_Zeit_erlaubt_Ph1_schwarz")->text(), c.odds ? "5:00" : "25:00");
+    EXPECT_EQ(black("Ed_Inkrement_Ph_1_schwarz")->text(), c.odds ? "0:03" : "0:05");
+    // The next press hands the move to White and credits Black's own increment once more.
+    move();
+    EXPECT_EQ(s().Rest_schwarz, state.Rest_schwarz + (c.odds ? 3 : 5));
+    EXPECT_EQ(s().Rest_weiss, state.Rest_weiss);
+  }
+}

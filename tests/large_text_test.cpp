@@ -29,3 +29,20 @@ TEST_F(LargeText, EveryViewLiesInsideTheScreen) {
   EXPECT_TRUE(screen().contains(f().frameGeometry())) << geo(&f());
   EXPECT_EQ(f().size(), QSize(360, 450));
 }
+
+// With Black's own fields (time odds) the settings page still lies inside the screen, and each
+// of Black's fields and the labels of their rows inside its phase's box.
+TEST_F(LargeText, TheSettingsPageWithBlacksFieldsFitsToo) {
+  setOption(&Options::zeitJeSpieler, true);
+  key(Qt::Key_Z);
+  EXPECT_TRUE(screen().contains(f().frameGeometry())) << geo(&f());
+  int added = 0;
+  for (QWidget* panel : {f().Panel2, f().Panel3, f().Panel4})
+    for (const QWidget* w : panel->findChildren<QWidget*>())
+      if (w->objectName().endsWith("_schwarz") || w->objectName().endsWith("_Seiten")) {
+        ++added;
+        EXPECT_TRUE(panel->contentsRect().contains(w->geometry())) << geo(w);
+        EXPECT_TRUE(screen().contains(onScreen(w))) << geo(w);
+      }
+  EXPECT_EQ(added, 12);
+}

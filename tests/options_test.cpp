@@ -171,7 +171,8 @@ TEST_F(OptionsTest, DialogHoldsAnUntickedBoxPerOptionWithItsLineAndTwoButtons) {
               {"Chk_Zeitvorgabe_merken", "Zeitvorgabe für den nächsten Start merken"},
               {"Chk_Korrektur", "Korrektur durch den Schiedsrichter in der Pause [K]"},
               {"Chk_Partie_sichern", "Laufende Partie sichern und nach einem Absturz fortsetzen"},
-              {"Chk_Verlauf", "Verlauf der Bedenkzeit nach der Partie [V]"}};
+              {"Chk_Verlauf", "Verlauf der Bedenkzeit nach der Partie [V]"},
+              {"Chk_Zeit_je_Spieler", "Eigene Zeitvorgabe für Schwarz (Vorgabepartie)"}};
   DialogAnswer answer([&](Dlg_Optionen& d) {
     EXPECT_EQ(d.windowTitle(), "Optionen");
     EXPECT_TRUE(d.isModal());

@@ -18,6 +18,7 @@
 #include "side_keys/one_key_per_side.h"
 #include "time_control_memory/remembered_time_control.h"
 #include "time_history/time_history.h"
+#include "time_odds/time_odds.h"
 #include "toolkit/boxes.h"
 #include "window/low_time_notice.h"
 #include "window/unit_Schach2.h"
@@ -74,6 +75,7 @@ Clock::Clock()
   sideKeys_ = std::make_unique<OneKeyPerSide>(w, *options_, nullptr);
   tones_ = std::make_unique<LowTimeTones>(w, *options_, nullptr);
   correction_ = std::make_unique<ArbiterCorrection>(w, *options_, nullptr);
+  timeOdds_ = std::make_unique<TimeOdds>(w, *options_, nullptr);
   journal_ = std::make_unique<GameJournal>(w, *options_, nullptr);
   rememberedControl_ = std::make_unique<RememberedTimeControl>(w, *options_, nullptr);
   optionsCommand_ = std::make_unique<OptionsCommand>(w, *options_, nullptr);
@@ -86,6 +88,7 @@ Clock::~Clock() {
   optionsCommand_.reset();
   rememberedControl_.reset();
   journal_.reset();
+  timeOdds_.reset();
   correction_.reset();
   tones_.reset();
   sideKeys_.reset();

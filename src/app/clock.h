@@ -12,6 +12,7 @@ class OptionsCommand;
 class OptionsStore;
 class RememberedTimeControl;
 class ScreenAwake;
+class TimeOdds;
 class OneKeyPerSide;
 class TForm2;
 class TimeHistory;
@@ -45,6 +46,7 @@ class Clock final {
   std::unique_ptr<OneKeyPerSide> sideKeys_;
   std::unique_ptr<LowTimeTones> tones_;
   std::unique_ptr<ArbiterCorrection> correction_;
+  std::unique_ptr<TimeOdds> timeOdds_;
   std::unique_ptr<GameJournal> journal_;
   std::unique_ptr<RememberedTimeControl> rememberedControl_;
   std::unique_ptr<OptionsCommand> optionsCommand_;

@@ -14,6 +14,13 @@ constexpr char kTab = '\t';
 constexpr qsizetype kLongestLine = 1000;
 constexpr qsizetype kLongestHistoryLine = 200;
 const QString kBeginnFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+const QString kSchwarzLine = QStringLiteral("Schwarz");
+constexpr int kFormatSchwarz = 2;  // the first format with Black's own time control
+
+// The lines before the first record: the header, Beginn, the time control, and Black's.
+int headerLines(int format) {
+  return format >= kFormatSchwarz ? 4 : 3;
+}
 
 const char* kindName(JournalKind k) {
   switch (k) {
@@ -76,6 +83,15 @@ std::optional<Zeitvorgabe> readZeitvorgabe(const QStringList& f) {
   return z;
 }
 
+// Black's values as the Schwarz line holds them, all times.
+std::optional<SchwarzWerte> readSchwarz(const QStringList& f) {
+  if (f.size() != 1 + kSchwarzFieldCount || f[0] != kSchwarzLine) return std::nullopt;
+  SchwarzWerte werte{};
+  for (int j = 0; j < kSchwarzFieldCount; ++j)
+    werte[std::size_t(j)] = timeTextSeconds(f[1 + j]);
+  return werte;
+}
+
 // One record line, checked against the records read before it.
 std::optional<JournalEvent> readEvent(const QStringList& f, int recordsBefore) {
   JournalEvent e;
@@ -122,7 +138,7 @@ bool readLine(JournalContent& c, int lineNo, const QByteArray& raw, int& records
     const int format = number.toInt(&ok);
     if (!ok || format < 1 || number != QByteArray::number(format)) return false;
     c.format = format;
-    return format == kJournalFormat;
+    return format <= kJournalFormat;
   }
   const auto content = unsealed(raw);
   if (!content) return false;
@@ -139,6 +155,13 @@ bool readLine(JournalContent& c, int lineNo, const QByteArray& raw, int& records
       const auto z = readZeitvorgabe(f);
       if (!z) return false;
       c.zeitvorgabe = *z;
+      c.hasZeitvorgabe = headerLines(c.format) == 3;
+      return true;
+    }
+    if (lineNo < headerLines(c.format)) {
+      const auto schwarz = readSchwarz(f);
+      if (!schwarz) return false;
+      setSchwarz(c.zeitvorgabe, *schwarz);
       c.hasZeitvorgabe = true;
       return true;
     }
@@ -165,9 +188,16 @@ QByteArray journalHeader(const QString& beginn, const Zeitvorgabe& z) {
     fields << settingText(i, v);
   }
   fields << onOff(z.uebertragPh2) << onOff(z.uebertragPh3);
-  return kHeaderStart + QByteArray::number(kJournalFormat) + '\n' +
-         sealed("Beginn" + QByteArray(1, kTab) + beginn.toUtf8()) +
-         sealed(fields.join(QLatin1Char(kTab)).toUtf8());
+  QByteArray header = kHeaderStart + QByteArray::number(z.schwarz ? kFormatSchwarz : 1) + '\n' +
+                      sealed("Beginn" + QByteArray(1, kTab) + beginn.toUtf8()) +
+                      sealed(fields.join(QLatin1Char(kTab)).toUtf8());
+  if (z.schwarz) {
+    QStringList schwarz{kSchwarzLine};
+    for (std::int32_t v : *z.schwarz)
+      schwarz << secondsToTimeText(v);
+    header += sealed(schwarz.join(QLatin1Char(kTab)).toUtf8());
+  }
+  return header;
 }
 
 QByteArray journalLine(const JournalEvent& e) {
@@ -183,7 +213,7 @@ QByteArray journalLine(const JournalEvent& e) {
 }
 
 bool JournalContent::restorable() const {
-  return format == kJournalFormat && hasZeitvorgabe && recordCount() > 0;
+  return format >= 1 && format <= kJournalFormat && hasZeitvorgabe && recordCount() > 0;
 }
 
 int JournalContent::recordCount() const {

@@ -17,6 +17,7 @@
 //   Zugwacht Partie-Journal Format 1
 //   Beginn<TAB>2026-12-15 18:30:05<TAB>crc
 //   Zeitvorgabe<TAB>40<TAB>30:00<TAB>0:00<TAB>20 ... <TAB>n<TAB>n<TAB>crc
+//   Schwarz<TAB>5:00<TAB>0:03<TAB>5:00<TAB>0:00<TAB>5:00<TAB>0:00<TAB>crc      (Format 2 only)
 //   Zug<TAB><100-character move record><TAB><history line><TAB>crc
 //   Korrektur<TAB><100-character move record><TAB><history line><TAB>crc
 //   Ruecknahme<TAB><number of the history line restored, from 1><TAB>crc
@@ -26,10 +27,15 @@
 // before it: a game cut off between two presses is taken up at its last second, not at its last
 // press.
 //
+// A game that gives Black a time control of its own is written in Format 2, whose Schwarz line
+// holds Black's phase times and increments (in the order of kSchwarzSettings). Every other game
+// is written in Format 1, which the releases before Format 2 read as well.
+//
 // Every line after the first ends with a checksum (CRC-16 of the bytes before its last tab, four
 // hex digits), so that a line cut off or damaged on the disk is told from a good one.
 
-inline constexpr int kJournalFormat = 1;
+// The newest format; every format from 1 up to it is read.
+inline constexpr int kJournalFormat = 2;
 
 enum class JournalKind { Zug, Korrektur, Ruecknahme, Stand };
 
@@ -58,7 +64,8 @@ struct JournalContent {
   int cleanLines = 0;          // header included
   int badLines = 0;            // lines from the first unreadable one on (a cut line counts)
   bool damaged() const { return badLines > 0; }
-  // A game can be taken up: the right format, its time control and at least one record.
+  // A game can be taken up: a format this program reads, its time control and at least one
+  // record.
   bool restorable() const;
   // The index of the record the game stood at: the last take-back's, else the newest record.
   int currentRecord() const;
@@ -69,7 +76,7 @@ struct JournalContent {
 };
 
 // Reads a journal; never throws, whatever the bytes are. Reading stops at the first line that
-// does not read cleanly; a journal of another format is read no further than its header.
+// does not read cleanly; a journal of a newer format is read no further than its header.
 JournalContent readJournal(const QByteArray& bytes);
 
 // The largest journal that is read; anything beyond counts as unreadable.

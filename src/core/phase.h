@@ -20,14 +20,22 @@ constexpr bool isPlayingPhase(std::int32_t phase) {
 std::int32_t phaseOfMove(std::int32_t n, std::int32_t z1, std::int32_t z2, std::int32_t z3,
                          std::int32_t current);
 
-// The increment of phase 1 to 3; none after the last phase or in any other.
+// The increment of phase 1 to 3; none after the last phase or in any other. White's, and
+// Black's too where Black plays White's control.
 std::int32_t incrementOf(const Spielstand& s, std::int32_t phase);
+// SIDE's increment of phase 1 to 3 (Black's own where it has one); none in any other phase.
+std::int32_t incrementOf(const Spielstand& s, std::int32_t side, std::int32_t phase);
+// SIDE's time of phase 1 to 3; none in any other phase.
+std::int32_t phaseTimeOf(const Spielstand& s, std::int32_t side, std::int32_t phase);
 
 // Adds seconds to a side's remaining time and to its allowance, wrapping.
 void credit(std::int32_t& rest, std::int32_t& erlaubt, std::int32_t seconds);
 
-// Time and allowance of one side at the start of its own move n: the first move, the first
-// move of phase 2 or 3 (added with carry-over, else set), or a move after the last phase (999).
-// Other moves leave both as they are.
+// Time and allowance of SIDE at the start of its own move n: the first move, the first move of
+// phase 2 or 3 (added with carry-over, else set), or a move after the last phase (999), from
+// SIDE's own phase times. Other moves leave both as they are.
+void grantPhaseTime(const Spielstand& s, std::int32_t side, std::int32_t n, bool carry2,
+                    bool carry3, std::int32_t& rest, std::int32_t& erlaubt);
+// The same with White's phase times, which are Black's too where Black plays White's control.
 void grantPhaseTime(const Spielstand& s, std::int32_t n, bool carry2, bool carry3,
                     std::int32_t& rest, std::int32_t& erlaubt);

@@ -39,3 +39,31 @@ constexpr std::size_t fieldOf(std::int32_t Spielstand::*setting) {
     ++i;
   return i;
 }
+
+// Black's own time control (time odds): a field for each phase time and increment that Black may
+// be given apart from White's, in the order of the arrow-key chain. Each row: the field, Black's
+// setting, White's setting beside it, and White's setting whose field Black's follow in the chain.
+#define ZW_SCHWARZ_FIELDS(X)                                                        \
+  X(Ed_Zeit_erlaubt_Ph1_schwarz, Zeit_Ph1_schwarz, Zeit_Ph1, Inkrement_Ph1)         \
+  X(Ed_Inkrement_Ph_1_schwarz, Inkrement_Ph1_schwarz, Inkrement_Ph1, Inkrement_Ph1) \
+  X(Ed_Zeit_erlaubt_Ph2_schwarz, Zeit_Ph2_schwarz, Zeit_Ph2, Inkrement_Ph2)         \
+  X(Ed_Inkrement_Ph_2_schwarz, Inkrement_Ph2_schwarz, Inkrement_Ph2, Inkrement_Ph2) \
+  X(Ed_Zeit_erlaubt_Ph3_schwarz, Zeit_Ph3_schwarz, Zeit_Ph3, Inkrement_Ph3)         \
+  X(Ed_Inkrement_Ph_3_schwarz, Inkrement_Ph3_schwarz, Inkrement_Ph3, Inkrement_Ph3)
+
+struct SchwarzSetting {
+  const char* field;  // the object name of Black's field
+  const char* name;   // Black's setting's own name
+  std::int32_t Spielstand::*schwarz;
+  std::int32_t Spielstand::*weiss;
+  std::int32_t Spielstand::*after;
+};
+
+inline constexpr SchwarzSetting kSchwarzSettings[] = {
+#define ZW_SCHWARZ_ROW(F, Schwarz, Weiss, After) \
+  {#F, #Schwarz, &Spielstand::Schwarz, &Spielstand::Weiss, &Spielstand::After},
+    ZW_SCHWARZ_FIELDS(ZW_SCHWARZ_ROW)
+#undef ZW_SCHWARZ_ROW
+};
+
+inline constexpr int kSchwarzFieldCount = int(std::size(kSchwarzSettings));

@@ -53,6 +53,14 @@ struct Spielstand : MoveRecord {
   std::int32_t Einzelzug_Zeit = 0;
   std::int32_t Bronstein_Zeit = 0;
   std::int32_t Sanduhr_Zeit = 0;
+  // Black's phase times and increments: White's, unless Black is given a time control of its
+  // own (a game with time odds).
+  std::int32_t Zeit_Ph1_schwarz = 0;
+  std::int32_t Zeit_Ph2_schwarz = 0;
+  std::int32_t Zeit_Ph3_schwarz = 0;
+  std::int32_t Inkrement_Ph1_schwarz = 0;
+  std::int32_t Inkrement_Ph2_schwarz = 0;
+  std::int32_t Inkrement_Ph3_schwarz = 0;
 
   // Scratch values that carry a result from one routine to its caller.
   QString Eingabe_Text;

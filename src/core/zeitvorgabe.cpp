@@ -33,6 +33,11 @@ constexpr CarryOver kCarryOvers[] = {
     {"Uebertrag_Ph3", "Chk_Dat_Ph2", &Zeitvorgabe::uebertragPh3},
 };
 
+// The place in a control's values of the White setting beside Black's J.
+std::size_t weissStelle(int j) {
+  return fieldOf(kSchwarzSettings[j].weiss);
+}
+
 QString flagText(bool on) {
   return on ? QStringLiteral("true") : QStringLiteral("false");
 }
@@ -43,6 +48,14 @@ int settingNamed(const QString& name, bool earlier) {
   for (int i = 0; i < kSettingsFieldCount; ++i)
     if (name == QLatin1String(earlier ? kFieldNames[i] : kSettingNames[i])) return i;
   return -1;
+}
+
+// Takes the entries that name Black's settings into WERTE.
+void takeSchwarzTexts(SchwarzWerte& werte, const NamedTexts& texts) {
+  for (const auto& [name, text] : texts)
+    for (int j = 0; j < kSchwarzFieldCount; ++j)
+      if (name == QLatin1String(kSchwarzSettings[j].name))
+        if (const auto v = settingValue(int(weissStelle(j)), text)) werte[std::size_t(j)] = *v;
 }
 
 // Takes the entries of one naming into Z.
@@ -62,6 +75,24 @@ void takeNamedTexts(Zeitvorgabe& z, const NamedTexts& texts, bool earlier) {
 
 bool isMoveCountSetting(int i) {
   return i >= 0 && i < kSettingsFieldCount && kMoveCounts[i];
+}
+
+SchwarzWerte weissWerte(const Zeitvorgabe& z) {
+  SchwarzWerte werte{};
+  for (int j = 0; j < kSchwarzFieldCount; ++j)
+    werte[std::size_t(j)] = z.werte[weissStelle(j)];
+  return werte;
+}
+
+SchwarzWerte schwarzWerte(const Zeitvorgabe& z) {
+  return z.schwarz.value_or(weissWerte(z));
+}
+
+void setSchwarz(Zeitvorgabe& z, const SchwarzWerte& werte) {
+  if (werte == weissWerte(z))
+    z.schwarz.reset();
+  else
+    z.schwarz = werte;
 }
 
 Zeitvorgabe zeitvorgabeOf(const Spielstand& s, bool uebertragPh2, bool uebertragPh3) {
@@ -95,13 +126,21 @@ NamedTexts namedTextsOf(const Zeitvorgabe& z) {
     texts.append({settingName(i), settingText(i, z.werte[std::size_t(i)])});
   for (const CarryOver& c : kCarryOvers)
     texts.append({QString::fromLatin1(c.name), flagText(z.*c.flag)});
+  const SchwarzWerte schwarz = schwarzWerte(z);
+  for (int j = 0; j < kSchwarzFieldCount; ++j)
+    texts.append({QString::fromLatin1(kSchwarzSettings[j].name),
+                  settingText(int(weissStelle(j)), schwarz[std::size_t(j)])});
   return texts;
 }
 
 // The last release's names first, so that this release's entries, where a file holds both (the
 // last release's are kept for it), decide.
 Zeitvorgabe withNamedTexts(Zeitvorgabe base, const NamedTexts& texts) {
+  const std::optional<SchwarzWerte> own = base.schwarz;
   takeNamedTexts(base, texts, true);
   takeNamedTexts(base, texts, false);
+  SchwarzWerte schwarz = own.value_or(weissWerte(base));
+  takeSchwarzTexts(schwarz, texts);
+  setSchwarz(base, schwarz);
   return base;
 }

@@ -111,10 +111,13 @@ void TForm2::Sanduhr_Deaktivieren() {
   Lb_Inkrprozug_schwarz->setText(title);
   park(Pn_Sanduhr, ParkingPlace::Pn_Sanduhr);
   S().Erlaubt_weiss = S().Erlaubt_schwarz = 0;
+  // Each side starts with the time of its own first phase.
   QString text;
   Sek_Anzeige(S().Zeit_Ph1, text);
-  for (TLabel* l : {Lb_Restzeit_weiss_klein, Lb_Rest_weiss_gross, Lb_Restzeit_schwarz_klein,
-                    Lb_Rest_schwarz_gross})
+  for (TLabel* l : {Lb_Restzeit_weiss_klein, Lb_Rest_weiss_gross})
+    l->setText(text);
+  Sek_Anzeige(S().Zeit_Ph1_schwarz, text);
+  for (TLabel* l : {Lb_Restzeit_schwarz_klein, Lb_Rest_schwarz_gross})
     l->setText(text);
 }
 

@@ -30,11 +30,13 @@ void TForm2::Start_Button() {
       switchToWhite();
     else
       switchToBlack();
-    const QString inc = s.Spielphase == kAllPhasesDone
-                            ? QStringLiteral("--")
-                            : QString::number(incrementOf(s, s.Spielphase));
-    Lb_Inkr_Anz_weiss->setText(inc);
-    Lb_Inkr_Anz_schwarz->setText(inc);
+    // Each side's increment of the phase, its own where Black has a control of its own.
+    const auto inc = [&s](std::int32_t side) {
+      return s.Spielphase == kAllPhasesDone ? QStringLiteral("--")
+                                            : QString::number(incrementOf(s, side, s.Spielphase));
+    };
+    Lb_Inkr_Anz_weiss->setText(inc(kWeiss));
+    Lb_Inkr_Anz_schwarz->setText(inc(kSchwarz));
     showMoveCounters();
     Zeiten_inString_zur_Laufzeit_Auswerten_Anzeigen();
   }
@@ -48,7 +50,8 @@ void TForm2::switchToWhite() {
   const std::int32_t n = s.Zugnummer;
   s.Spielphase = phaseOfMove(n, s.Zuege_Ph1, s.Zuege_Ph2, s.Zuege_Ph3, s.Spielphase);
   if (n == 1)
-    s.Erlaubt_schwarz = s.Rest_schwarz = wrapSub(s.Zeit_Ph1, s.Inkrement_Ph1);
+    s.Erlaubt_schwarz = s.Rest_schwarz =
+        wrapSub(phaseTimeOf(s, kSchwarz, 1), incrementOf(s, kSchwarz, 1));
   else
     s.Zuege_schwarz = wrapAdd(s.Zuege_schwarz, 1);
   showSideToMove(kWeiss);
@@ -57,9 +60,9 @@ void TForm2::switchToWhite() {
   if (isPlayingPhase(s.Spielphase)) {
     const TLabel* const counts[] = {Lb_Zue_Ph1, Lb_Zue_Ph2, Lb_Zue_Ph3};
     Lb_maxzug->setText(counts[s.Spielphase - 1]->text());
-    credit(s.Rest_schwarz, s.Erlaubt_schwarz, incrementOf(s, s.Spielphase));
+    credit(s.Rest_schwarz, s.Erlaubt_schwarz, incrementOf(s, kSchwarz, s.Spielphase));
   }
-  grantPhaseTime(s, n, Chk_Dat_Ph1->isChecked(), Chk_Dat_Ph2->isChecked(), s.Rest_weiss,
+  grantPhaseTime(s, kWeiss, n, Chk_Dat_Ph1->isChecked(), Chk_Dat_Ph2->isChecked(), s.Rest_weiss,
                  s.Erlaubt_weiss);
 }
 
@@ -70,9 +73,9 @@ void TForm2::switchToBlack() {
   showSideToMove(kSchwarz);
   // White's increment is that of the phase of the move White has just completed.
   if (isPlayingPhase(s.Spielphase))
-    credit(s.Rest_weiss, s.Erlaubt_weiss, incrementOf(s, s.Spielphase));
-  grantPhaseTime(s, s.Zugnummer, Chk_Dat_Ph1->isChecked(), Chk_Dat_Ph2->isChecked(), s.Rest_schwarz,
-                 s.Erlaubt_schwarz);
+    credit(s.Rest_weiss, s.Erlaubt_weiss, incrementOf(s, kWeiss, s.Spielphase));
+  grantPhaseTime(s, kSchwarz, s.Zugnummer, Chk_Dat_Ph1->isChecked(), Chk_Dat_Ph2->isChecked(),
+                 s.Rest_schwarz, s.Erlaubt_schwarz);
 }
 
 // The steps every press of start goes through before a switch. A press during the lock is

@@ -257,8 +257,10 @@ void GameJournal::offerHeldJournal() {
         moveIntoFolder(path, finishedGames(), archiveName + QStringLiteral("_beschaedigt"));
     kept = !keptAs.isEmpty();
     const QString otherFormat =
-        content.format > 0 && content.format != kJournalFormat
-            ? QStringLiteral("Sie ist im Format %1 geschrieben, dieses Programm liest Format %2.\n")
+        content.format > kJournalFormat
+            ? QStringLiteral(
+                  "Sie ist im Format %1 geschrieben, dieses Programm liest bis Format "
+                  "%2.\n")
                   .arg(content.format)
                   .arg(kJournalFormat)
             : QString();

@@ -14,6 +14,7 @@ struct Options {
   bool korrektur = false;
   bool partieSichern = false;
   bool verlauf = false;
+  bool zeitJeSpieler = false;
 
   bool operator==(const Options&) const = default;
 };
@@ -53,6 +54,10 @@ inline constexpr OptionRow kOptionRows[] = {
      "V zeigt, solange keine Uhr läuft, Zeit und Restzeit jedes Zuges; als CSV oder in die PGN "
      "der Partie.",
      "Verlauf", &Options::verlauf},
+    {"Chk_Zeit_je_Spieler", "Eigene Zeitvorgabe für Schwarz (Vorgabepartie)",
+     "Die Zeitvorgaben [Z] erhalten Felder für Zeit und Inkrement von Schwarz, etwa 5 gegen 30 "
+     "Minuten.",
+     "ZeitJeSpieler", &Options::zeitJeSpieler},
 };
 
 inline constexpr std::size_t kOptionCount = std::size(kOptionRows);

@@ -98,13 +98,15 @@ void TForm2::Info_umschalten() {
 // A, the announcement a player asks for: whose clock runs and both remaining times.
 void TForm2::Ansage() {
   const Spielstand& s = S();
-  // Before the first press the clocks show the time both sides start with.
-  const std::int32_t start = s.Sanduhr_aktiv == 1 ? s.Sanduhr_Zeit : s.Zeit_Ph1;
+  // Before the first press the clocks show the time each side starts with.
+  const bool hourglass = s.Sanduhr_aktiv == 1;
+  const std::int32_t startWeiss = hourglass ? s.Sanduhr_Zeit : s.Zeit_Ph1;
+  const std::int32_t startSchwarz = hourglass ? s.Sanduhr_Zeit : s.Zeit_Ph1_schwarz;
   const bool started = s.Am_Zug != 0;
   QString weiss;
   QString schwarz;
-  Sek_Anzeige(started ? s.Rest_weiss : start, weiss);
-  Sek_Anzeige(started ? s.Rest_schwarz : start, schwarz);
+  Sek_Anzeige(started ? s.Rest_weiss : startWeiss, weiss);
+  Sek_Anzeige(started ? s.Rest_schwarz : startSchwarz, schwarz);
   QString wer;
   if (s.Pause_aktiv != 0)
     wer = QStringLiteral("Pause");

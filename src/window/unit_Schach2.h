@@ -4,7 +4,9 @@
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
+#include <array>
 #include <memory>
+#include <vector>
 
 #include <functional>
 
@@ -143,6 +145,16 @@ class TForm2 final : public QWidget {
   void Proc_Bronstein_Zeit();
   void Proc_Sanduhr_Zeit();
   void Alle_Vorgaben_einlesen();
+  // Black's own fields of phase times and increments (in the order of kSchwarzSettings), which an
+  // option puts on the settings page; all null takes them away. While they are there they behave
+  // as White's fields do, follow them in the arrow-key chain, are read into Black's settings and
+  // are part of the time control the fields hold. Without them Black plays White's control.
+  void setSchwarzFelder(const std::array<TEdit*, kSchwarzFieldCount>& felder);
+  const std::array<TEdit*, kSchwarzFieldCount>& schwarzFelder() const {
+    return schwarzFelder_;
+  }
+  // The settings fields in the order of the arrow-key chain.
+  std::vector<TEdit*> settingsChain() const;
 
   // --- settings page (settings/settings_page.cpp) ---
   void Bt_ZeitvorgabenClick();
@@ -222,6 +234,9 @@ class TForm2 final : public QWidget {
   void sideClocksPlaced(QSize size);
   // The settings page closed with its settings read.
   void settingsApplied();
+  // A time control is about to be written into the settings fields and read: a preset, the
+  // remembered control, or the control of a game taken up again.
+  void timeControlArriving(const Zeitvorgabe& z);
   // The sides were swapped.
   void sidesSwapped();
   // The player confirmed the program's end.
@@ -256,15 +271,18 @@ class TForm2 final : public QWidget {
   // Tells whether the game's clocks run, where that changed.
   void setClocksRunning(bool running);
 
-  // Shared bodies of the settings fields' handlers, by place in the arrow-key chain.
+  // Shared bodies of the settings fields' handlers.
   int fieldIndex(const TEdit* edit) const;
-  void fieldEnter(int i);
-  void fieldExit(int i);
-  void fieldKeyDown(int i, Word& Key);
-  void fieldKeyPress(int i, QChar& Key);
-  void fieldKeyUp(int i, Word& Key);
+  void bindFieldHandlers(TEdit* e);
+  void fieldEnter(TEdit* e);
+  void fieldExit(TEdit* e);
+  void fieldKeyDown(TEdit* e, Word& Key);
+  void fieldKeyPress(TEdit* e, QChar& Key);
+  void fieldKeyUp(TEdit* e, Word& Key);
   void evaluateTimeField(TEdit* TForm2::*edit);
+  void evaluateTimeField(TEdit* e, std::int32_t Spielstand::*setting, TColor idle);
   void readSettingsField(int i);
+  void readSchwarzSettings();
 
   // The side clocks were placed; told where the full-screen view shows them.
   void sideClocksMoved();
@@ -274,6 +292,7 @@ class TForm2 final : public QWidget {
   void clearHistory();
 
   std::unique_ptr<Spielstand> Spielstand_;
+  std::array<TEdit*, kSchwarzFieldCount> schwarzFelder_{};
   GameHistory history_;
   QHash<Word, std::function<void()>> keyActions_;
   int announcedPhase_ = 1;  // the game phase screen readers were last told of; a game starts in 1

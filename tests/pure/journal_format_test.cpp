@@ -103,6 +103,46 @@ TEST(JournalFormat, ATakeBackAtTheEndNamesTheCurrentRecord) {
   EXPECT_EQ(c.currentRecord(), 1);
 }
 
+// A game that gives Black a control of its own is written in Format 2, with Black's values on a
+// line of their own, and reads back whole; without that line it cannot be taken up. Black's values
+// that are White's are no control of its own: such a game is written, and read, as Format 1.
+TEST(JournalFormat, BlacksOwnControlIsWrittenInFormat2) {
+  Zeitvorgabe z = someTimeControl();
+  setSchwarz(z, {300, 3, 60, 10, 900, 0});
+  QByteArray bytes = journalHeader(QStringLiteral("2026-12-15 18:30:05"), z);
+  for (const JournalEvent& e : kEvents)
+    bytes += journalLine(e);
+  EXPECT_TRUE(bytes.startsWith("Zugwacht Partie-Journal Format 2\nBeginn\t"));
+  EXPECT_TRUE(bytes.contains("\nSchwarz\t5:00\t0:03\t1:00\t0:10\t15:00\t0:00\t"));
+  const JournalContent c = readJournal(bytes);
+  EXPECT_EQ(c.format, 2);
+  EXPECT_FALSE(c.damaged());
+  EXPECT_TRUE(c.restorable());
+  EXPECT_EQ(c.zeitvorgabe, z);
+  EXPECT_EQ(c.events, kEvents);
+
+  QByteArray withoutBlack = bytes;
+  withoutBlack.remove(endOfLine(bytes, 2), endOfLine(bytes, 3) - endOfLine(bytes, 2));
+  EXPECT_FALSE(readJournal(withoutBlack).restorable());
+  EXPECT_TRUE(readJournal(withoutBlack).events.isEmpty());
+
+  Zeitvorgabe same = someTimeControl();
+  setSchwarz(same, weissWerte(same));
+  EXPECT_EQ(same, someTimeControl());
+  EXPECT_TRUE(journalHeader(QStringLiteral("2026-12-15 18:30:05"), same)
+                  .startsWith("Zugwacht Partie-Journal Format 1\n"));
+  QByteArray sameInFormat2 = bytes;
+  sameInFormat2.replace("Schwarz\t5:00\t0:03\t1:00\t0:10\t15:00\t0:00",
+                        "Schwarz\t90:00\t0:30\t30:00\t0:00\t15:00\t0:00");
+  const qsizetype at = endOfLine(sameInFormat2, 2);
+  const QByteArray line = sameInFormat2.mid(at, endOfLine(sameInFormat2, 3) - at);
+  const QByteArray content = line.left(line.lastIndexOf('\t'));
+  sameInFormat2.replace(
+      line,
+      content + '\t' + QByteArray::number(qChecksum(content), 16).rightJustified(4, '0') + '\n');
+  EXPECT_EQ(readJournal(sameInFormat2).zeitvorgabe, someTimeControl());
+}
+
 // What a crash, a bad disk or a stranger's file leaves behind: the lines from the start that
 // read cleanly, and how many do not.
 TEST(JournalFormat, DamagedJournalsGiveTheirCleanLinesAndCountTheRest) {
@@ -115,7 +155,7 @@ TEST(JournalFormat, DamagedJournalsGiveTheirCleanLinesAndCountTheRest) {
   QByteArray badTakeBack = whole.left(endOfLine(whole, 3));
   badTakeBack += journalLine({JournalKind::Ruecknahme, {}, {}, 1});  // only one record before it
   QByteArray newer = whole;
-  newer.replace("Format 1", "Format 2");
+  newer.replace("Format 1", "Format 3");
   QByteArray noLineEnd = whole;
   noLineEnd.chop(1);
   QByteArray longLine = whole.left(endOfLine(whole, 4));
@@ -141,7 +181,7 @@ TEST(JournalFormat, DamagedJournalsGiveTheirCleanLinesAndCountTheRest) {
                   21),
        0, 0, 2, false},
       {"text of another program", "Hallo\nWelt\n", 0, 0, 2, false},
-      {"a newer format", newer, 2, 0, 8, false},
+      {"a newer format", newer, 3, 0, 8, false},
       {"a take-back to a record that is not there", badTakeBack, 1, 1, 1, true},
       {"a line far too long", longLine, 1, 2, 1, true},
       {"header only", whole.left(endOfLine(whole, 0)), 1, 0, 0, false},

@@ -37,3 +37,23 @@ TEST(Zeitvorgabe, TheLastReleasesNamesStillRead) {
   expected.werte[10] = 20;
   EXPECT_EQ(z, expected);
 }
+
+// Black's own values are stored by their own names and read back. Where Black has none, the names
+// hold White's values, so that a stored control never keeps Black's values of an earlier one; and
+// Black's values that are White's are no control of Black's own. A file without Black's names
+// leaves Black's own values as they are.
+TEST(Zeitvorgabe, BlacksOwnValuesByTheirNames) {
+  Zeitvorgabe odds = sample();
+  setSchwarz(odds, {300, 3, 600, 10, 0, 0});
+  const NamedTexts texts = namedTextsOf(odds);
+  EXPECT_TRUE(texts.contains({"Zeit_Ph1_schwarz", "5:00"}));
+  EXPECT_TRUE(texts.contains({"Inkrement_Ph2_schwarz", "0:10"}));
+  EXPECT_EQ(withNamedTexts(Zeitvorgabe(), texts), odds);
+
+  EXPECT_TRUE(namedTextsOf(sample()).contains({"Zeit_Ph1_schwarz", "90:00"}));
+  EXPECT_EQ(withNamedTexts(odds, namedTextsOf(sample())), sample());
+  EXPECT_EQ(withNamedTexts(odds, {{"Zeit_Ph1", "45:00"}}).schwarz, odds.schwarz);
+  Zeitvorgabe same = sample();
+  setSchwarz(same, weissWerte(same));
+  EXPECT_FALSE(same.schwarz.has_value());
+}
