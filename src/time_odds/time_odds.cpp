@@ -138,6 +138,7 @@ void TimeOdds::switched() {
 }
 
 void TimeOdds::showFields() {
+  if (fields_[0]) return;
   std::array<TEdit*, kSchwarzFieldCount> fields{};
   for (int j = 0; j < kSchwarzFieldCount; ++j) {
     TEdit* white = form_.*whiteOf(j).edit;
