@@ -42,6 +42,12 @@ class TimeOddsTest : public ClockTest {
   }
   TEdit* schwarz(int j) { return schwarz(kSchwarzSettings[j].field); }
   TEdit* weiss(int j) { return f().*kSettingsFields[fieldOf(kSchwarzSettings[j].weiss)].edit; }
+  // The clock face's cell that shows both sides' values over the window's cell NAME, where it
+  // is seen.
+  TLabel* bothCell(const QString& name) {
+    auto* cell = f().Pn_Vorgabe_Anzeige->findChild<TLabel*>(name + QStringLiteral("_beide"));
+    return cell && cell->isVisible() ? cell : nullptr;
+  }
   static QWidget* focused() { return QApplication::focusWidget(); }
 
   // Black 5:00 + 3 s against White 30:00 without increment, two moves in the first phase; then
@@ -150,11 +156,11 @@ TEST_F(TimeOddsTest, EachSidePlaysItsOwnControlAcrossAPhaseChange) {
   for (const auto& c : face) {
     TLabel* own = f().*c.cell;
     SCOPED_TRACE(own->objectName().toStdString());
-    const auto* both = f().Pn_Vorgabe_Anzeige->findChild<TLabel*>(own->objectName() + "_beide");
-    ASSERT_NE(both, nullptr);
-    EXPECT_EQ(both->isVisible(), c.both != nullptr);
+    const TLabel* both = bothCell(own->objectName());
+    EXPECT_EQ(both != nullptr, c.both != nullptr);
     EXPECT_EQ(own->isVisible(), c.both == nullptr);
     if (c.both) {
+      ASSERT_NE(both, nullptr);
       EXPECT_EQ(both->text(), c.both);
       EXPECT_EQ(both->geometry().topLeft(), own->geometry().topLeft());
       EXPECT_LE(both->fittedPixelSize(), own->font().pixelSize());
@@ -320,7 +326,8 @@ TEST_F(TimeOddsTest, HourglassModeLeavesBlacksFieldsUnused) {
   keyToFocus(Qt::Key_Up);
   EXPECT_EQ(focused(), f().Ed_Inkrement_Ph_1);
   click(f().Bt_Zeitvorgaben_Ende);
-  EXPECT_FALSE(f().Pn_Vorgabe_Anzeige->findChild<TLabel*>("Lb_Zt_Ph1_beide")->isVisible());
+  EXPECT_EQ(bothCell("Lb_Zt_Ph1"), nullptr);
+  EXPECT_TRUE(f().Lb_Zt_Ph1->isVisible());
   EXPECT_EQ(f().Lb_Rest_schwarz_gross->text(), "10:00");
   move();
   think(4);
@@ -354,7 +361,9 @@ TEST_F(TimeOddsTest, APresetGivesBothSidesTheSameControl) {
   }
   EXPECT_EQ(s().Zeit_Ph1_schwarz, 180);
   EXPECT_EQ(f().Lb_Rest_schwarz_gross->text(), "3:00");
-  EXPECT_FALSE(f().Pn_Vorgabe_Anzeige->findChild<TLabel*>("Lb_Zt_Ph1_beide")->isVisible());
+  click(f().Bt_Zeitvorgaben_Ende);
+  EXPECT_EQ(bothCell("Lb_Zt_Ph1"), nullptr);
+  EXPECT_TRUE(f().Lb_Zt_Ph1->isVisible());
 }
 
 // Each side's low-time mark comes from its own allowance: 30 seconds of Black's 5:00.

@@ -103,9 +103,6 @@ void setShown(QWidget* w, bool shown) {
 
 TimeOdds::TimeOdds(TForm2& form, OptionsStore& options, QObject* parent)
     : QObject(parent), form_(form), options_(options) {
-  const int columnWidth = form.Lb_Zt_Ph2->x() - form.Lb_Zt_Ph1->x();
-  for (int j = 0; j < kSchwarzFieldCount; ++j)
-    cells_[std::size_t(j)] = makeCell(form.*kCells[j], columnWidth);
   connect(&options, &OptionsStore::changed, this, [this](const Options& before) {
     if (before.zeitJeSpieler != on()) switched();
   });
@@ -186,7 +183,9 @@ void TimeOdds::showFace() {
     const std::int32_t weiss = s.*kSchwarzSettings[j].weiss;
     const std::int32_t schwarz = s.*kSchwarzSettings[j].schwarz;
     const bool both = s.Sanduhr_aktiv == 0 && weiss != schwarz;
-    TLabel* cell = cells_[std::size_t(j)];
+    QPointer<TLabel>& cell = cells_[std::size_t(j)];
+    if (both && !cell)
+      cell = makeCell(form_.*kCells[j], form_.Lb_Zt_Ph2->x() - form_.Lb_Zt_Ph1->x());
     if (both) {
       QString w;
       QString b;
@@ -198,7 +197,7 @@ void TimeOdds::showFace() {
               .arg(phaseOf(j))
               .arg(isTime(j) ? QStringLiteral("Zeit") : QStringLiteral("Inkrement"), w, b));
     }
-    cell->setVisible(both);
+    if (cell) cell->setVisible(both);
     setShown(form_.*kCells[j], !both);
   }
 }

@@ -47,6 +47,7 @@ class TimeOdds final : public QObject {
   std::array<QPointer<TEdit>, kSchwarzFieldCount> fields_;
   std::array<QPointer<TLabel>, kSchwarzFieldCount> rowLabels_;
   std::array<QString, kSchwarzFieldCount> whiteNames_;  // White's fields' accessible names
-  // The clock face's cells that show both sides' values, each over the window's cell.
+  // The clock face's cells that show both sides' values, each over the window's cell; made when
+  // first needed, so that a clock that never plays odds is the plain one.
   std::array<QPointer<TLabel>, kSchwarzFieldCount> cells_;
 };
