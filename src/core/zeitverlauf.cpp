@@ -214,6 +214,8 @@ QString timeControlTag(const Zeitvorgabe& z) {
   if (wert(z, &Spielstand::Bronstein_Zeit) != 0) return {};
   if (const std::int32_t sanduhr = wert(z, &Spielstand::Sanduhr_Zeit); sanduhr > 0)
     return QStringLiteral("*%1").arg(sanduhr);
+  // One tag for both sides: a game with time odds has none.
+  if (z.schwarz) return {};
   const Periode phasen[] = {
       {wert(z, &Spielstand::Zuege_Ph1), wert(z, &Spielstand::Zeit_Ph1),
        wert(z, &Spielstand::Inkrement_Ph1)},

@@ -90,5 +90,6 @@ VerlaufReihen verlaufReihen(const QList<Halbzug>& line);
 // The time control as a PGN TimeControl tag's value ("5400+30", "40/7200:1800+30", "*900"), or
 // empty where the standard's forms cannot write it: a Bronstein delay, a period with both a move
 // count and an increment, a later phase that replaces the remaining time instead of adding to it,
-// or phases that do not reach to the end of the game.
+// phases that do not reach to the end of the game, or Black's own control (time odds) outside
+// hourglass mode.
 QString timeControlTag(const Zeitvorgabe& z);

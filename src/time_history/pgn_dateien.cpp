@@ -18,9 +18,9 @@ PgnZeitenAntwort scheitern(const QString& text) {
 // Why a journal gives no game; empty where it reads cleanly.
 QString journalFehler(const JournalContent& c, const QString& path) {
   if (c.format == 0) return QStringLiteral("%1 ist keine Partie von Zugwacht.").arg(path);
-  if (c.format != kJournalFormat)
+  if (c.format > kJournalFormat)
     return QStringLiteral(
-               "Die Partie in %1 ist im Format %2 geschrieben, dieses Programm liest "
+               "Die Partie in %1 ist im Format %2 geschrieben, dieses Programm liest bis "
                "Format %3.")
         .arg(path)
         .arg(c.format)

@@ -139,7 +139,7 @@ TEST(VerlaufZeilen, TableAndCsv) {
 
 // The time controls as the standard's TimeControl tag writes them, and those it cannot: a
 // Bronstein delay, a later phase that replaces the remaining time, an increment within a period
-// of a given number of moves, phases that end before the game does.
+// of a given number of moves, phases that end before the game does, time odds.
 TEST(TimeControlTag, ThePresetsInTheStandardsForm) {
   const auto mitUebertrag = [](Preset p) {
     Zeitvorgabe z = zeitvorgabeOf(p);
@@ -148,6 +148,12 @@ TEST(TimeControlTag, ThePresetsInTheStandardsForm) {
   };
   Zeitvorgabe endetVorher = mitUebertrag(kBt_120_60_30);
   endetVorher.werte[fieldOf(&Spielstand::Zuege_Ph3)] = 10;
+  // Black 1:00 against White's 3:00: one tag cannot say it; in hourglass mode Black's are unused.
+  const auto mitVorgabe = [](Preset p) {
+    Zeitvorgabe z = zeitvorgabeOf(p);
+    setSchwarz(z, {60, 0, 0, 0, 0, 0});
+    return z;
+  };
   const std::pair<Zeitvorgabe, const char*> cases[] = {
       {zeitvorgabeOf(kBt_Vorgabe7), "5400+30"},
       {zeitvorgabeOf(kBt_Blitz_3), "180"},
@@ -160,6 +166,8 @@ TEST(TimeControlTag, ThePresetsInTheStandardsForm) {
       {zeitvorgabeOf(kBt_Bronstein), ""},
       {zeitvorgabeOf(kBt_Sanduhr_und_Bronstein), ""},
       {endetVorher, ""},
+      {mitVorgabe(kBt_Blitz_3), ""},
+      {mitVorgabe(kBt_Sanduhr_Vorgabe), "*900"},
   };
   for (const auto& [z, tag] : cases)
     EXPECT_EQ(timeControlTag(z), tag) << tag;
