@@ -89,8 +89,10 @@ QFont TButton::drawnFont() const {
   return drawnFont(option);
 }
 
-// As the push button paints itself, with the caption in the font that fits.
+// As the push button paints itself, with the caption in the font that fits; in the design's
+// family it is the push button's own painting, with nothing measured.
 void TButton::paintEvent(QPaintEvent* e) {
+  if (!familySubstituted(font())) return QPushButton::paintEvent(e);
   QStyleOptionButton option;
   initStyleOption(&option);
   const QFont drawn = drawnFont(option);

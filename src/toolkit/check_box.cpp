@@ -33,8 +33,10 @@ QFont TCheckBox::drawnFont() const {
   return drawnFont(option);
 }
 
-// As the check box paints itself, with the text in the font that fits (its focus frame too).
+// As the check box paints itself, with the text in the font that fits (its focus frame too); in
+// the design's family it is the check box's own painting, with nothing measured.
 void TCheckBox::paintEvent(QPaintEvent* e) {
+  if (!familySubstituted(font())) return QCheckBox::paintEvent(e);
   QStyleOptionButton option;
   initStyleOption(&option);
   const QFont drawn = drawnFont(option);
