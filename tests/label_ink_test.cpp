@@ -6,9 +6,10 @@
 #include "support/clock_fixture.h"
 #include "support/ink.h"
 
-// Every label shows its whole text inside its panel and apart from its neighbours: with the
-// design's font family (group window) and with the wider family fontconfig substitutes where
-// the Liberation fonts are missing (group window_other_font, OtherFont*).
+// Every label shows its whole text inside its panel and apart from its neighbours, and every
+// button and check box its whole caption: with the design's font family (group window) and with
+// the wider family fontconfig substitutes where the Liberation fonts are missing (group
+// window_other_font, OtherFont*).
 class LabelInk : public ClockTest {
  protected:
   void expectInkClean(const char* where) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The layer over Qt: integer conversion and the error report, boxes, timers, key codes,
-// colours, the fill label and the composition builder.
+// colours, the fill label, the composition builder and where a framed window is placed.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +24,7 @@
 #include "toolkit/label.h"
 #include "toolkit/memo.h"
 #include "toolkit/panel.h"
+#include "toolkit/screen.h"
 #include "toolkit/timer.h"
 
 namespace {
@@ -473,6 +474,49 @@ TEST(CompositionTest, BuildsTheRowsUnderTheirParentsWithTheirLook) {
   EXPECT_EQ(feld->text(), "5:00");
   EXPECT_EQ(notiz->lines(), (QStringList{"erste", "  zweite "}));
   EXPECT_TRUE(notiz->isReadOnly());
+}
+
+// --- where a framed window is placed ----------------------------------------------------------
+
+// The settings page's window (640 x 712) with a frame, asked for at the clock face's left and 20
+// on a 1366 x 768 screen, beside the desktop's panels of 28 pixels: the frame's corner stays in
+// the free part, the frame as far as it fits too; a panel on top or at the left never pushes it
+// past the screen's edge.
+TEST(FramePlacementTest, KeepsTheCornerFreeAndCutsWhatAPanelPushesOffTheScreen) {
+  const QRect screen(0, 0, 1366, 768);
+  struct Case {
+    const char* desktop;
+    QRect frame;
+    QRect area;
+    QRect placed;
+    QRect screen = QRect(0, 0, 1366, 768);
+  };
+  const Case cases[] = {
+      {"no panel", QRect(503, 20, 642, 737), screen, QRect(503, 20, 642, 737)},
+      {"no panel, a frame taller than the screen", QRect(503, 20, 650, 800), screen,
+       QRect(503, 0, 650, 800)},
+      {"panel below, the frame fits above it", QRect(503, 20, 642, 737), QRect(0, 0, 1366, 740),
+       QRect(503, 3, 642, 737)},
+      {"panel below, the frame reaches over it", QRect(503, 20, 650, 746), QRect(0, 0, 1366, 740),
+       QRect(503, 0, 650, 746)},
+      {"panel on top, the frame fits below it", QRect(503, 20, 642, 737), QRect(0, 28, 1366, 740),
+       QRect(503, 28, 642, 737)},
+      {"panel on top, the frame cut at the screen's edge", QRect(503, 20, 650, 746),
+       QRect(0, 28, 1366, 740), QRect(503, 28, 650, 740)},
+      {"panel on the left", QRect(10, 20, 642, 737), QRect(48, 0, 1318, 768),
+       QRect(48, 20, 642, 737)},
+      {"reaching past the right edge", QRect(1000, 20, 642, 737), screen, QRect(724, 20, 642, 737)},
+      {"panel on the left, wider than the free part", QRect(0, 20, 1360, 737),
+       QRect(48, 0, 1318, 768), QRect(48, 20, 1318, 737)},
+      {"panel on top, a frame taller than the screen", QRect(503, 20, 650, 800),
+       QRect(0, 28, 1366, 740), QRect(503, 28, 650, 772)},
+      {"a second screen to the right, its panel on top", QRect(1400, 20, 642, 737),
+       QRect(1366, 28, 1920, 1052), QRect(1400, 28, 642, 737), QRect(1366, 0, 1920, 1080)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.desktop);
+    EXPECT_EQ(frameInside(c.frame, c.area, c.screen), c.placed);
+  }
 }
 
 }  // namespace

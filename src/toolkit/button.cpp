@@ -3,6 +3,8 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "toolkit/boxes.h"
 
@@ -74,4 +76,29 @@ void TButton::keyReleaseEvent(QKeyEvent* e) {
     return e->accept();
   }
   QPushButton::keyReleaseEvent(e);
+}
+
+QFont TButton::drawnFont(const QStyleOptionButton& option) const {
+  const int room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).width();
+  return caption_.font(font(), text(), room);
+}
+
+QFont TButton::drawnFont() const {
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  return drawnFont(option);
+}
+
+// As the push button paints itself, with the caption in the font that fits; in the design's
+// family it is the push button's own painting, with nothing measured.
+void TButton::paintEvent(QPaintEvent* e) {
+  if (!familySubstituted(font())) return QPushButton::paintEvent(e);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  const QFont drawn = drawnFont(option);
+  if (drawn == font()) return QPushButton::paintEvent(e);
+  QStylePainter p(this);
+  p.setFont(drawn);
+  option.fontMetrics = QFontMetrics(drawn);
+  p.drawControl(QStyle::CE_PushButton, option);
 }

@@ -5,6 +5,9 @@
 
 #include "toolkit/handlers.h"
 #include "toolkit/key_presses.h"
+#include "toolkit/narrowed_font.h"
+
+class QStyleOptionButton;
 
 class TButton final : public QPushButton {
   Q_OBJECT
@@ -13,6 +16,9 @@ class TButton final : public QPushButton {
   explicit TButton(QWidget* parent);
   // Runs OnClick as a click by the program does: whether or not the button is enabled.
   void Click();
+  // The font the caption is drawn in: the button's own; in a wider family than the design's,
+  // smaller where the caption would not fit between the button's borders.
+  QFont drawnFont() const;
 
   Handler OnClick;
   Handler OnEnter;
@@ -24,7 +30,11 @@ class TButton final : public QPushButton {
   void focusOutEvent(QFocusEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 
  private:
+  QFont drawnFont(const QStyleOptionButton& option) const;
+
   KeyPresses held_;
+  NarrowedCaption caption_;
 };

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/label.h"
 
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QHash>
 #include <QMouseEvent>
@@ -11,6 +10,7 @@
 #include "toolkit/boxes.h"
 #include "toolkit/colors.h"
 #include "toolkit/digit_shape.h"
+#include "toolkit/narrowed_font.h"
 
 namespace {
 QFont withPixelSize(QFont f, int px) {
@@ -34,17 +34,6 @@ bool inkAbove(const QFontMetrics& fm, const QFont& f, const QString& t, int limi
   int bottom = fm.ascent() + ink.y() + ink.height();
   if (f.underline()) bottom = qMax(bottom, fm.ascent() + fm.underlinePos() + fm.lineWidth());
   return bottom <= limit;
-}
-
-// True when fontconfig draws the font in another family than the one asked for, as where the
-// design's family is not installed.
-bool familySubstituted(const QFont& f) {
-  static QHash<QString, bool> substituted;
-  const auto it = substituted.constFind(f.family());
-  if (it != substituted.cend()) return *it;
-  const bool other = QFontInfo(f).family() != f.family();
-  substituted.insert(f.family(), other);
-  return other;
 }
 
 // Two controls stand in one row when the middle of either lies within the other's height.

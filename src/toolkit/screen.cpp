@@ -3,6 +3,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QResizeEvent>
@@ -12,8 +13,29 @@
 #include <QWindow>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
+// The window's frame as Qt knows it.
+QMargins frameOf(const QWidget* window) {
+  const QRect inner = window->geometry();
+  const QRect outer = window->frameGeometry();
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
+}
+
+// Asks for the window's place and size so that its frame, asked for at `frameTopLeft` around a
+// window of `size`, stands as frameInside places it on the window's screen. Both in one request:
+// Qt's move alone would send the size last reported with it, and its resize the place.
+void placeFrame(QWidget* window, QPoint frameTopLeft, QSize size) {
+  const QMargins frame = frameOf(window);
+  const QScreen* screen = window->screen();
+  const QRect placed = frameInside(QRect(frameTopLeft, size.grownBy(frame)),
+                                   screen->availableGeometry(), screen->geometry());
+  const QRect inner = placed.marginsRemoved(frame);
+  if (inner != window->geometry()) window->setGeometry(inner);
+}
+
 // How a window is placed and sized around the full-screen state: one per window, a child of it
 // made when first needed, with one filter on its native window for both of its tasks. The native
 // window's events run through the filter before Qt takes them in.
@@ -41,6 +63,15 @@ namespace {
 // by the corner of its frame (Qt's move) would stand off by the frame once the window system
 // reports the frame back. So the place is asked for once more at that report, kept inside the
 // free part of the screen with the frame now known.
+//
+// On their way to the program's requests, window managers report the place and size the window
+// had before it entered the full-screen state, and a report of that size is answered by asking
+// again (above). But Qt's move sends the size last reported with the place, and its resize the
+// place last reported with the size: an answer given while the old geometry was the last report
+// Qt had taken in asked for the old place again (on a busy machine the settings page stood at
+// 0,0, where the window was before it first went full screen). So the place the program asked
+// for is kept until the window is full screen again, and each answer asks for the place and the
+// size together.
 class WindowPlacement final : public QObject {
   Q_OBJECT
 
@@ -59,6 +90,9 @@ class WindowPlacement final : public QObject {
     follow();
     sizeBefore_ = sizeBefore;
     left_ = false;
+    place_.reset();
+    placeAtNextReport_ = false;
+    ++placing_;
     followNative();
   }
 
@@ -68,16 +102,14 @@ class WindowPlacement final : public QObject {
     followNative();
   }
 
-  // Asks for the frame's place once more at the window system's next report of the window's
-  // place or size, in place of what was asked for before.
-  void placeFrameAtNextReport(QPoint frameTopLeft) {
+  // The program placed the window's frame at `frameTopLeft`; where Qt did not know the frame
+  // then, the place is asked for once more at the window system's next report of the window's
+  // place or size. A place asked for before and not yet asked for again is dropped.
+  void placed(QPoint frameTopLeft, bool again) {
+    follow();
     watchNative();
-    target_ = frameTopLeft;
-  }
-
-  // Also where the report has come and the place is about to be asked for.
-  void dropFramePlacement() {
-    target_.reset();
+    place_ = frameTopLeft;
+    placeAtNextReport_ = again;
     ++placing_;
   }
 
@@ -90,7 +122,10 @@ class WindowPlacement final : public QObject {
       return false;
     }
     if (watched != native_) return false;
-    if (target_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize)) frameReported();
+    if (placeAtNextReport_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize)) {
+      placeAtNextReport_ = false;
+      placeAgain();
+    }
     if (!followsNative_) return false;
     if (e->type() == QEvent::WindowStateChange && repaintsAtStateReports()) repaintAll();
     if (e->type() == QEvent::Resize) followResize(static_cast<QResizeEvent*>(e)->size());
@@ -121,16 +156,13 @@ class WindowPlacement final : public QObject {
     if (native_) followsNative_ = true;
   }
 
-  // The place is asked for once Qt has taken the report in.
-  void frameReported() {
-    const QPoint target = *target_;
-    target_.reset();
+  // The place and size the program asked for are asked for again once Qt has taken the report
+  // in, unless the program has placed the window anew by then.
+  void placeAgain() {
     const int round = ++placing_;
-    QTimer::singleShot(0, this, [this, target, round] {
-      if (round != placing_) return;
-      const QPoint place = insideAvailableArea(window_, target);
-      if (!(window_->windowState() & Qt::WindowFullScreen) && window_->pos() != place)
-        window_->move(place);
+    QTimer::singleShot(0, this, [this, round] {
+      if (round != placing_ || !place_ || (window_->windowState() & Qt::WindowFullScreen)) return;
+      placeFrame(window_, *place_, asked_.isValid() ? asked_ : window_->size());
     });
   }
 
@@ -152,6 +184,7 @@ class WindowPlacement final : public QObject {
 
   void followResize(QSize given) {
     if (!left_ || given != sizeBefore_ || given == asked_ || !inPlainState()) return;
+    if (place_) return placeAgain();
     QTimer::singleShot(0, this, [this] {
       if (left_ && inPlainState() && window_->size() != asked_) window_->resize(asked_);
     });
@@ -168,9 +201,11 @@ class WindowPlacement final : public QObject {
   QSize asked_;
   bool left_ = false;
 
-  // Placing by the frame: the place to ask for at the next report, and the count of the places
-  // asked for, which tells a dropped one.
-  std::optional<QPoint> target_;
+  // Placing by the frame: the place the program asked for since the window left the full-screen
+  // state, whether to ask for it again at the next report, and the count of the places asked
+  // for, which tells a dropped one.
+  std::optional<QPoint> place_;
+  bool placeAtNextReport_ = false;
   int placing_ = 0;
 };
 }  // namespace
@@ -192,11 +227,25 @@ void leaveFullScreen(QWidget* window) {
   window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
 }
 
-QPoint insideAvailableArea(const QWidget* window, QPoint frameTopLeft) {
-  const QRect area = window->screen()->availableGeometry();
-  const QSize frame = window->frameGeometry().size();
-  return {std::max(area.left(), std::min(frameTopLeft.x(), area.right() + 1 - frame.width())),
-          std::max(area.top(), std::min(frameTopLeft.y(), area.bottom() + 1 - frame.height()))};
+namespace {
+// One axis of frameInside: the start and length of a frame asked for at `start`, `length` long,
+// with the free part of the screen from `areaStart` to `areaEnd` and the screen from
+// `screenStart` to `screenEnd`.
+std::pair<int, int> fitAxis(int start, int length, int areaStart, int areaEnd, int screenStart,
+                            int screenEnd) {
+  const int placed = std::max(areaStart, std::min(start, areaEnd - length));
+  const int past = placed + length - screenEnd;
+  const int cut = std::clamp(past, 0, std::max(0, areaStart - screenStart));
+  return {placed, length - cut};
+}
+}  // namespace
+
+QRect frameInside(const QRect& frame, const QRect& area, const QRect& screen) {
+  const auto [x, width] = fitAxis(frame.x(), frame.width(), area.x(), area.x() + area.width(),
+                                  screen.x(), screen.x() + screen.width());
+  const auto [y, height] = fitAxis(frame.y(), frame.height(), area.y(), area.y() + area.height(),
+                                   screen.y(), screen.y() + screen.height());
+  return {x, y, width, height};
 }
 
 bool frameNotYetReported(const QMargins& margins) {
@@ -204,14 +253,13 @@ bool frameNotYetReported(const QMargins& margins) {
 }
 
 void keepInsideAvailableArea(QWidget* window) {
-  const QPoint inside = insideAvailableArea(window, window->frameGeometry().topLeft());
-  if (inside != window->frameGeometry().topLeft()) window->move(inside);
-  if (WindowPlacement* placement = WindowPlacement::find(window)) placement->dropFramePlacement();
+  placeFrame(window, window->pos(), window->size());
   if (!window->windowHandle()) return;
   const QMargins margins = window->windowHandle()->frameMargins();
-  if (QPoint(margins.left(), margins.top()) != window->geometry().topLeft() - window->pos() ||
-      frameNotYetReported(margins))
-    WindowPlacement::of(window)->placeFrameAtNextReport(window->pos());
+  const bool frameUnknown =
+      QPoint(margins.left(), margins.top()) != window->geometry().topLeft() - window->pos() ||
+      frameNotYetReported(margins);
+  WindowPlacement::of(window)->placed(window->pos(), frameUnknown);
 }
 
 #include "screen.moc"

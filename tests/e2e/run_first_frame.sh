@@ -10,7 +10,8 @@
 # and Tab returns to it without the window being hidden, laid out as its reference image shows.
 # With 150 % text (Xft.dpi 144) the settings page, its frame at the clock face's left and 20,
 # and its close button lie inside the screen; with a desktop panel along the bottom the page
-# moves up to stand above it, as far as it fits.
+# moves up to stand above it, as far as it fits; with one along the top (a dock window,
+# dock_panel.py) the page's frame stands below it and inside the screen.
 #
 #   tests/e2e/run_first_frame.sh PATH-TO-ZUGWACHT REFERENCE-IMAGE [WINDOW-MANAGER]
 #
@@ -162,7 +163,8 @@ expect_full_screen "$window" "$SCREEN_W" "$SCREEN_H"
 readonly PANEL_H=28
 xev -geometry "${SCREEN_W}x${PANEL_H}+0+$((SCREEN_H - PANEL_H))" -name zugwacht-panel \
   -event structure >/dev/null 2>&1 &
-started_pids+=($!)
+bottom_panel=$!
+started_pids+=("$bottom_panel")
 panel=$(xdo search --sync --onlyvisible --name '^zugwacht-panel$' | head -n1) ||
   fail "the panel's window did not appear"
 xprop -id "$panel" -f _NET_WM_STRUT_PARTIAL 32c -set _NET_WM_STRUT_PARTIAL \
@@ -179,6 +181,28 @@ above_panel=$((SCREEN_H - PANEL_H - 712 - top - bottom))
 ((above_panel < 0)) && above_panel=0
 wait_for 10 framed_at "$FACE_X" "$above_panel" ||
   fail "the settings page's frame stands at $(frame_corner "$window"), not at $FACE_X $above_panel"
+
+step "a desktop panel along the top: the page's frame below it and inside the screen"
+# A window manager keeps a title bar out of a panel at the top; where the framed page is taller
+# than the room below the panel (xfwm4's frame), the window is cut at the screen's lower edge.
+xdo key --delay 300 Return Return || fail "xdotool key Return failed"
+expect_full_screen "$window" "$SCREEN_W" "$SCREEN_H"
+kill "$bottom_panel"
+/usr/bin/python3 "$HERE/dock_panel.py" top "$PANEL_H" >"$WORK/top-panel.log" 2>&1 &
+started_pids+=($!)
+work_area_below() {
+  [[ $(xprop -root _NET_WORKAREA) == *"= 0, $PANEL_H, $SCREEN_W, $((SCREEN_H - PANEL_H))"* ]]
+}
+wait_for 10 work_area_below || fail "$WM left no room for the top panel: $(xprop -root _NET_WORKAREA)"
+xdo windowactivate --sync "$window" || true
+xdo key --delay 50 z || fail "xdotool key z failed"
+page_or_cut() { [[ $(window_geometry "$window") =~ \ 640\ ([0-9]+)$ ]] && ((BASH_REMATCH[1] <= 712)); }
+wait_for 10 page_or_cut || fail "the settings page is not 640 wide: $(window_geometry "$window")"
+wait_for 10 framed_at "$FACE_X" "$PANEL_H" ||
+  fail "the settings page's frame stands at $(frame_corner "$window"), not at $FACE_X $PANEL_H"
+expect_inside_screen "$window" "$SCREEN_W" "$SCREEN_H"
+read -r x y _ _ < <(window_geometry "$window")
+wait_for 10 close_button || fail "the settings page's close button is not shown whole below the panel"
 
 passed=true
 step "all checks passed"

@@ -8,7 +8,8 @@
 # start the clock. The window changes state on its one surface, never hidden and shown anew, and
 # the compact view keeps the size it asked for.
 # Then the same through Xwayland with Qt's X11 platform (a desktop without Qt's Wayland plugin):
-# weston's window manager holds the window full screen, with no frame, covering the screen.
+# weston's window manager holds the window full screen, with no frame, covering the screen, also
+# after ten more round trips each of Tab and Z, never hiding the window.
 #
 #   tests/e2e/run_wayland.sh PATH-TO-ZUGWACHT REFERENCE-FOLDER (tests/golden)
 set -euo pipefail
@@ -166,6 +167,42 @@ DISPLAY=$xwayland expect_inside_screen "$window" "$SCREEN_W" "$SCREEN_H"
 xdo key --delay 50 Tab || fail "xdotool key Tab failed"
 expect_screen back_from_compact
 DISPLAY=$xwayland expect_full_screen "$window" "$SCREEN_W" "$SCREEN_H"
+
+# Ten more round trips each of Tab and Z: every framed view has its size and every return the
+# whole screen. Weston's window manager for X11 applications places the framed window itself
+# (it takes no place from a program) and moves it 32 pixels up and left at each return from full
+# screen, any X11 window alike: its places are logged, not checked.
+is_size() { [[ $(DISPLAY=$xwayland window_geometry "$window") == *" $1 $2" ]]; }
+# Each view is given the time to settle before the next key and checked again then: weston's
+# window manager still applies sizes of its own a moment after it reported the state.
+framed() {
+  DISPLAY=$xwayland wait_for 10 not_in_full_screen "$window" ||
+    fail "$1: the window is still full screen"
+  wait_for 10 is_size "$2" "$3" ||
+    fail "$1: the window is not $2 x $3: $(DISPLAY=$xwayland window_geometry "$window")"
+  sleep 1
+  wait_for 10 is_size "$2" "$3" ||
+    fail "$1: the window is not $2 x $3: $(DISPLAY=$xwayland window_geometry "$window")"
+  step "$1: framed at $(DISPLAY=$xwayland window_geometry "$window")"
+}
+full_screen_again() {
+  DISPLAY=$xwayland expect_full_screen "$window" "$SCREEN_W" "$SCREEN_H"
+  sleep 1
+}
+for round in 1 2 3 4 5 6 7 8 9 10; do
+  xdo key --delay 50 Tab || fail "xdotool key Tab failed"
+  framed "compact view $round" 360 450
+  xdo key --delay 50 Tab || fail "xdotool key Tab failed"
+  full_screen_again
+done
+for round in 1 2 3 4 5 6 7 8 9 10; do
+  xdo key --delay 50 z || fail "xdotool key z failed"
+  framed "settings page $round" 640 712
+  # Return in a field moves to the close button, Return there closes the page.
+  xdo key --delay 300 Return Return || fail "xdotool key Return failed"
+  full_screen_again
+done
+expect_screen back_from_compact
 ! grep -E 'UnmapNotify|DestroyNotify' "$WORK/structure.log" ||
   fail "the window was hidden on the way between the views"
 

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/ink.h"
 
+#include <QAbstractButton>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPushButton>
 #include <QRect>
+#include <QSignalBlocker>
 #include <cmath>
 
+#include "toolkit/button.h"
+#include "toolkit/check_box.h"
 #include "toolkit/colors.h"
 #include "toolkit/label.h"
 
@@ -32,15 +36,21 @@ std::vector<TLabel*> shownLabels(QWidget& window) {
   return labels;
 }
 
+// A control rendered without the window's background, at the screen's device pixel ratio.
+QImage rendered(QWidget* w) {
+  const double ratio = w->devicePixelRatioF();
+  QImage image(w->size() * ratio, QImage::Format_ARGB32);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::transparent);
+  w->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+  return image;
+}
+
 // The pixels of a label's rendering that its text coloured, in the label's own (logical)
 // coordinates. A label with a colour of its own paints its box: its ink is what differs from it.
 std::vector<QPoint> inkOf(TLabel* label) {
-  // Rendered without the window's background, at the screen's device pixel ratio.
   const double ratio = label->devicePixelRatioF();
-  QImage image(label->size() * ratio, QImage::Format_ARGB32);
-  image.setDevicePixelRatio(ratio);
-  image.fill(Qt::transparent);
-  label->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+  const QImage image = rendered(label);
   const TColor own = color(label);
   const QRgb background = own == clNone ? 0 : toQColor(own).rgb();
   std::vector<QPoint> ink;
@@ -68,6 +78,51 @@ bool seenAt(const QWidget& window, const TLabel* label, QPoint p) {
   for (const QWidget* w = window.childAt(p); w && !w->isAncestorOf(label); w = w->parentWidget())
     if (w != label && hides(w)) return false;
   return true;
+}
+// The font a button or check box draws its caption in.
+QFont captionFont(const QAbstractButton* b) {
+  if (const auto* button = qobject_cast<const TButton*>(b)) return button->drawnFont();
+  if (const auto* box = qobject_cast<const TCheckBox*>(b)) return box->drawnFont();
+  return b->font();
+}
+
+// The width, in logical pixels, of what a button's or check box's caption puts on the screen: the
+// columns in which its rendering differs from its rendering without the caption.
+int captionInkWidth(QAbstractButton* b) {
+  const QImage with = rendered(b);
+  const QString caption = b->text();
+  QImage without;
+  {
+    const QSignalBlocker quiet(b);
+    b->setText(QString());
+    without = rendered(b);
+    b->setText(caption);
+  }
+  int left = with.width(), right = -1;
+  for (int y = 0; y < with.height(); ++y) {
+    const auto* a = reinterpret_cast<const QRgb*>(with.constScanLine(y));
+    const auto* z = reinterpret_cast<const QRgb*>(without.constScanLine(y));
+    for (int x = 0; x < with.width(); ++x)
+      if (a[x] != z[x]) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+  }
+  return right < left ? 0 : int(std::ceil((right - left + 1) / b->devicePixelRatioF()));
+}
+
+// Each shown button and check box puts its whole caption on the screen: as wide as its text in
+// the font it is drawn in (a pixel of antialiasing either side aside), not cut at its borders.
+void captionFaults(QWidget& window, std::vector<std::string>& faults) {
+  for (QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
+    if (!b->isVisibleTo(&window) || b->text().isEmpty()) continue;
+    const int whole = QFontMetrics(captionFont(b)).tightBoundingRect(b->text()).width();
+    const int drawn = captionInkWidth(b);
+    if (drawn + 2 < whole)
+      faults.push_back(nameOf(b) + ": caption \"" + b->text().toStdString() + "\" cut to " +
+                       std::to_string(drawn) + " of its " + std::to_string(whole) + " pixels in " +
+                       text(b->geometry()));
+  }
 }
 }  // namespace
 
@@ -116,6 +171,7 @@ std::vector<std::string> inkFaults(QWidget& window) {
                        nameOf(cover));
     if (overlapped) faults.push_back(nameOf(l) + ": ink on the ink of " + nameOf(overlapped));
   }
+  captionFaults(window, faults);
   return faults;
 }
 
