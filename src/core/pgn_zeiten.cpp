@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/pgn_zeiten.h"
 
+#include <cctype>
+
 #include <QByteArrayView>
 #include <algorithm>
 #include <span>
@@ -291,8 +293,8 @@ struct Aenderung {
 };
 
 // The changes for one main-line move, in the order of the file: BEFEHLE are its clock commands.
-void zeitenEintragen(qsizetype nachSan, std::span<const PgnBefehl> befehle, const PgnZeit& zeit,
-                     QList<Aenderung>& aenderungen) {
+void zeitenEintragen(const QByteArray& pgn, qsizetype nachSan, std::span<const PgnBefehl> befehle,
+                     const PgnZeit& zeit, QList<Aenderung>& aenderungen) {
   const QByteArray clk = befehl("clk", zeit.clk);
   const QByteArray emt = befehl("emt", zeit.emt);
   if (befehle.empty()) {
@@ -306,7 +308,12 @@ void zeitenEintragen(qsizetype nachSan, std::span<const PgnBefehl> befehle, cons
   bool clkGeschrieben = false;
   bool emtGeschrieben = false;
   for (const PgnBefehl& b : befehle) {
-    QByteArray text;
+    // A second command of a kind goes. Between two bytes that are no blanks it leaves one, so
+    // that they cannot join into a command of their own ("[%" before it, "clk …]" after it).
+    const bool zusammen = b.anfang > 0 && b.ende < pgn.size() &&
+                          !std::isspace(static_cast<unsigned char>(pgn[b.anfang - 1])) &&
+                          !std::isspace(static_cast<unsigned char>(pgn[b.ende]));
+    QByteArray text = zusammen ? QByteArray(1, ' ') : QByteArray();
     if (b.clk && !clkGeschrieben) {
       text = hatEmt ? clk : clk + ' ' + emt;
       clkGeschrieben = true;
@@ -357,7 +364,7 @@ PgnMitZeiten pgnMitZeiten(const QByteArray& bytes, const QList<PgnZeit>& zeiten,
     const qsizetype von = b;
     while (b < g.befehle.size() && g.befehle[b].zug == i)
       ++b;
-    zeitenEintragen(g.zuege[i], std::span(g.befehle.constData() + von, b - von), zeiten[i],
+    zeitenEintragen(bytes, g.zuege[i], std::span(g.befehle.constData() + von, b - von), zeiten[i],
                     aenderungen);
   }
 

@@ -154,3 +154,12 @@ TEST(PgnZeiten, DamagedFilesAreToldWithTheirPlace) {
     EXPECT_EQ(out.pgn, QByteArray());
   }
 }
+
+// A second command of a kind that goes leaves no bytes behind that join into a new one.
+TEST(PgnZeiten, ARemovedSecondCommandJoinsNoNewOne) {
+  const QByteArray in = "1. e4 {[%clk 1:00] [%emt 0:01] [%[%emt 0:02]clk 2:00]} *";
+  const PgnMitZeiten out = pgnMitZeiten(in, {{5400, 7}}, QString());
+  ASSERT_TRUE(out.fehler.isEmpty());
+  EXPECT_EQ(pgnLesen(out.pgn).befehle.size(), 2);
+  EXPECT_EQ(pgnMitZeiten(out.pgn, {{5400, 7}}, QString()).pgn, out.pgn);
+}
