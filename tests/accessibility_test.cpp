@@ -2,7 +2,9 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QCheckBox>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -10,7 +12,10 @@
 #include <QStringList>
 #include <functional>
 
+#include "correction/korrektur_dialog.h"
+#include "options/options_dialog.h"
 #include "support/clock_fixture.h"
+#include "support/modal_script.h"
 #include "support/notices.h"
 
 // What a screen reader meets: the window's accessibility tree, walked from the window through
@@ -437,8 +442,101 @@ TEST_F(ScreenReader, AfterADialogTheFocusIsOnAControlAndTheFaceIsNotReadAgain) {
     EXPECT_EQ(groups[0].first->object(), static_cast<const QWidget*>(o)->parentWidget());
   }
   EXPECT_GT(faceLabels, 20);
-  // The settings page is read as a page: its labels stay loose text.
-  EXPECT_TRUE(QAccessible::queryAccessibleInterface(f().findChild<QWidget*>("Label42"))
-                  ->relations(QAccessible::Label)
-                  .isEmpty());
+}
+
+namespace {
+// The text a screen reader meets below PAGE (labels and memos) that labels nothing: it is read
+// out whenever the focus enters a group around it.
+QStringList looseText(QWidget* page) {
+  QStringList loose;
+  QMap<QString, QAccessibleInterface*> below;
+  walk(QAccessible::queryAccessibleInterface(page), below);
+  for (QAccessibleInterface* iface : below) {
+    if (iface->role() != QAccessible::StaticText) continue;
+    const auto groups = iface->relations(QAccessible::Label);
+    if (groups.size() != 1 || groups[0].first->object() != iface->object()->parent())
+      loose.append(iface->object()->objectName() + ": " + iface->text(QAccessible::Name));
+  }
+  return loose;
+}
+}  // namespace
+
+// Opening the settings page tells its name, the group of the focused field and the field; its
+// titles, captions and help belong to their groups instead of being read out before the field.
+// With Black's own fields too, whose descriptions are a sentence as well.
+TEST_F(ScreenReader, TheSettingsPageTellsItsNameAndTheFocusedFieldNotEveryLabel) {
+  for (const bool odds : {false, true}) {
+    SCOPED_TRACE(odds ? "with Black's own control" : "one control for both");
+    setOption(&Options::zeitJeSpieler, odds);
+    key(Qt::Key_Z);
+    ASSERT_EQ(QApplication::focusWidget(), f().Ed_Zuege__Vorgabe_Ph_1);
+    QStringList around;
+    for (QWidget* w = f().Ed_Zuege__Vorgabe_Ph_1; w != &f(); w = w->parentWidget())
+      around.prepend(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name));
+    EXPECT_EQ(around, QStringList({"Zeitvorgaben", "Spielphase 1", "Phase 1: Züge"}));
+
+    const QStringList loose = looseText(f().Lb_Vorgabe1);
+    EXPECT_TRUE(loose.isEmpty()) << loose.join(" | ").toStdString();
+    int fields = 0;
+    for (TEdit* field : f().Lb_Vorgabe1->findChildren<TEdit*>()) {
+      const QString d =
+          QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description);
+      EXPECT_LE(d.size(), 160) << field->objectName().toStdString() << ": " << d.toStdString();
+      ++fields;
+    }
+    EXPECT_EQ(fields, odds ? 18 : 12);
+    click(f().Bt_Zeitvorgaben_Ende);
+  }
+}
+
+// In the options dialog each explanation is its box's description and labels the box, so that
+// opening the dialog does not read every explanation before the first box. The correction
+// dialog's fields are read whole, as the settings fields are.
+TEST_F(ScreenReader, DialogsReadTheFocusedControlAndItsFieldsWhole) {
+  {
+    ModalScript<Dlg_Optionen> options([](Dlg_Optionen& d) {
+      const QList<QCheckBox*> boxes = d.findChildren<QCheckBox*>();
+      ASSERT_FALSE(boxes.isEmpty());
+      for (QCheckBox* box : boxes) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        QWidget* line = d.findChild<QWidget*>(box->objectName() + "_Erklaerung");
+        ASSERT_NE(line, nullptr);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(line);
+        const auto labelled = iface->relations(QAccessible::Label);
+        ASSERT_EQ(labelled.size(), 1);
+        EXPECT_EQ(labelled[0].first->object(), box);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description),
+                  iface->text(QAccessible::Name));
+      }
+      d.reject();
+    });
+    key(Qt::Key_O);
+    windowManagerReturnsFocus();
+    ASSERT_EQ(options.opened(), 1);
+  }
+
+  setOption(&Options::korrektur, true);
+  move();
+  think(2);
+  key(Qt::Key_P);
+  ModalScript<KorrekturDialog> correction([](KorrekturDialog& d) {
+    for (QLineEdit* field : d.findChildren<QLineEdit*>()) {
+      SCOPED_TRACE(field->objectName().toStdString());
+      QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
+      QAccessibleTextInterface* text = iface->textInterface();
+      ASSERT_NE(text, nullptr);
+      const QString value = field->text();
+      ASSERT_FALSE(value.isEmpty());
+      EXPECT_EQ(iface->text(QAccessible::Value), value);
+      int start = -1;
+      int end = -1;
+      text->attributes(int(value.size()) - 1, &start, &end);
+      EXPECT_EQ(start, 0);
+      EXPECT_EQ(end, value.size());
+    }
+    d.reject();
+  });
+  key(Qt::Key_K);
+  windowManagerReturnsFocus();
+  EXPECT_EQ(correction.opened(), 1);
 }

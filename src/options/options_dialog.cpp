@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "toolkit/explanation.h"
+
 namespace {
 QPushButton* button(const char* name, const char* text, QWidget* parent) {
   auto* b = new QPushButton(QString::fromUtf8(text), parent);
@@ -18,8 +20,8 @@ QPushButton* button(const char* name, const char* text, QWidget* parent) {
 }
 
 // The explanation stands beneath its check box, indented to the box's text.
-QLabel* explanation(const OptionRow& row, const QCheckBox* box, QWidget* parent) {
-  auto* label = new QLabel(QString::fromUtf8(row.explanation), parent);
+QLabel* explanation(const OptionRow& row, QCheckBox* box, QWidget* parent) {
+  auto* label = new Explanation(QString::fromUtf8(row.explanation), box, parent);
   label->setObjectName(QString::fromLatin1(row.objectName) + QStringLiteral("_Erklaerung"));
   const int indent = box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) +
                      box->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box);
@@ -40,7 +42,6 @@ Dlg_Optionen::Dlg_Optionen(const Options& current, QWidget* parent) : QDialog(pa
     box->setChecked(current.*row.member);
     QLabel* line = explanation(row, box, this);
     box->setAccessibleName(box->text());
-    box->setAccessibleDescription(line->text());
     layout->addWidget(box);
     layout->addWidget(line);
     layout->addSpacing(6);

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "toolkit/compose.h"
+#include "toolkit/explanation.h"
 #include "window/announcements.h"
 
 namespace {
@@ -149,8 +150,9 @@ constexpr const char kShowsProperty[] = "accessibleShows";
 // with that value.
 constexpr const char kCaptionProperty[] = "accessibleCaption";
 constexpr const char kCaptionOfProperty[] = "accessibleCaptionOf";
-// A label of the clock face: it says something about the group it stands in.
-constexpr const char kFaceLabelProperty[] = "accessibleFaceLabel";
+// On the clock face and the settings page: every label and memo below says something about the
+// group it stands in.
+constexpr const char kLabelsTheirGroupsProperty[] = "accessibleLabelsTheirGroups";
 
 // What a value label shows: its caption's current text without the colon, or the fixed words.
 QString shownWhat(const QLabel* label) {
@@ -175,6 +177,26 @@ bool offered(const QWidget* w) {
   return !w->isWindow() && !w->isHidden() && !neverOffered(w) &&
          !w->property(kCaptionOfProperty).toBool() && !w->inherits("QFocusFrame") &&
          w->geometry().intersects(w->parentWidget()->rect());
+}
+
+// Whether W stands on the clock face or the settings page, where text belongs to its group.
+bool labelsItsGroup(const QWidget* w) {
+  for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+    if (p->property(kLabelsTheirGroupsProperty).toBool()) return true;
+  return false;
+}
+
+// A label or memo on the clock face or the settings page labels its group. Read with the group
+// when the group is reviewed, but not as loose text: a screen reader reads every loose label of
+// each group the focus enters, and would read the whole face at each return of the focus (after
+// a dialog) and the whole settings page with all its help before its first field.
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> withGroupLabel(
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> list, const QWidget* w,
+    QAccessible::Relation match) {
+  if ((match & QAccessible::Label) && labelsItsGroup(w))
+    if (QAccessibleInterface* group = QAccessible::queryAccessibleInterface(w->parentWidget()))
+      list.append({group, QAccessible::Label});
+  return list;
 }
 
 // The panels and the window offer the children that are seen, and nothing else: Qt would offer
@@ -223,8 +245,8 @@ class NotOfferedAccessible final : public QAccessibleWidget {
   QAccessibleInterface* child(int) const override { return nullptr; }
 };
 
-// A memo shows text to be read, never to be edited: the warnings of the clock face. Read as
-// its text on one line, or by its name where it has one.
+// A memo shows text to be read, never to be edited: the warnings of the clock face and the help
+// of the settings page. Read as its text on one line, or by its name where it has one.
 class MemoAccessible final : public QAccessibleWidget {
  public:
   explicit MemoAccessible(QPlainTextEdit* memo)
@@ -243,8 +265,34 @@ class MemoAccessible final : public QAccessibleWidget {
     s.focusable = false;
     return s;
   }
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    return withGroupLabel(QAccessibleWidget::relations(match), widget(), match);
+  }
   int childCount() const override { return 0; }
   QAccessibleInterface* child(int) const override { return nullptr; }
+};
+
+// The explanation beneath a control, read as its text. It is the control's description and
+// names the control as its label: a screen reader reads every loose label of a dialog when the
+// dialog opens, and would read all the explanations of a dialog before its first control.
+class ExplanationAccessible final : public QAccessibleWidget {
+ public:
+  explicit ExplanationAccessible(Explanation* label)
+      : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return static_cast<const Explanation*>(widget())->text();
+    return QAccessibleWidget::text(t);
+  }
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    auto list = QAccessibleWidget::relations(match);
+    if (match & QAccessible::Label)
+      if (QWidget* explained = static_cast<const Explanation*>(widget())->explained())
+        list.append({QAccessible::queryAccessibleInterface(explained), QAccessible::Label});
+    return list;
+  }
 };
 
 // Every label of the clock: a label that shows a value is read as what it shows and its
@@ -266,24 +314,17 @@ class ClockLabelAccessible final : public QAccessibleWidget {
     return shown.isEmpty() ? what : what + QStringLiteral(": ") + shown;
   }
 
-  // A label of the clock face labels its group. Read with the group when the group is
-  // reviewed, but not as loose text: a screen reader reads every loose label of each group the
-  // focus enters, and would read the whole face at each return of the focus (after a dialog).
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
       QAccessible::Relation match) const override {
-    auto list = QAccessibleWidget::relations(match);
-    if ((match & QAccessible::Label) && widget()->property(kFaceLabelProperty).toBool())
-      if (QAccessibleInterface* group =
-              QAccessible::queryAccessibleInterface(widget()->parentWidget()))
-        list.append({group, QAccessible::Label});
-    return list;
+    return withGroupLabel(QAccessibleWidget::relations(match), widget(), match);
   }
 };
 
-// A settings field, read as Qt reads a line edit, but with its text attributes running over
-// the whole text: Qt's own line edit answers each offset with an empty run, and a screen reader
-// that speaks a field run by run (Orca splits it by language) then leaves out its last
-// character ("4" for 40, "30:0" for 30:00).
+// A field (the settings page's and a dialog's), read as Qt reads a line edit, but with its text
+// attributes running over the whole text: Qt's own line edit answers each offset with an empty
+// run, and a screen reader that speaks a field run by run (Orca splits it by language) then
+// leaves out its last character ("4" for 40, "30:0" for 30:00). What it reads is what the field
+// shows, never a hidden text.
 class FieldAccessible final : public QAccessibleWidget,
                               public QAccessibleTextInterface,
                               public QAccessibleEditableTextInterface {
@@ -298,7 +339,10 @@ class FieldAccessible final : public QAccessibleWidget,
   }
 
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Value) return edit()->text();
+    if (t == QAccessible::Value) return edit()->displayText();
+    // Also for fields made after the window, whose tooltips are pages of help as well.
+    if (t == QAccessible::Description && edit()->accessibleDescription().isEmpty())
+      return shortDescription(edit()->toolTip());
     return QAccessibleWidget::text(t);
   }
   void setText(QAccessible::Text t, const QString& text) override {
@@ -324,9 +368,9 @@ class FieldAccessible final : public QAccessibleWidget,
     return QString();
   }
   QString text(int startOffset, int endOffset) const override {
-    return edit()->text().mid(startOffset, endOffset - startOffset);
+    return edit()->displayText().mid(startOffset, endOffset - startOffset);
   }
-  int characterCount() const override { return int(edit()->text().size()); }
+  int characterCount() const override { return int(edit()->displayText().size()); }
   int cursorPosition() const override { return edit()->cursorPosition(); }
   void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
   int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
@@ -351,9 +395,9 @@ class FieldAccessible final : public QAccessibleWidget,
     if (offset < 0 || offset >= characterCount()) return QRect();
     const QFontMetrics fm = e->fontMetrics();
     const QRect area = e->contentsRect().marginsRemoved(e->textMargins());
-    const int x = area.left() + 2 + fm.horizontalAdvance(e->text().left(offset));
+    const int x = area.left() + 2 + fm.horizontalAdvance(e->displayText().left(offset));
     const QRect r(x, area.top() + (area.height() - fm.height()) / 2,
-                  fm.horizontalAdvance(e->text().at(offset)), fm.height());
+                  fm.horizontalAdvance(e->displayText().at(offset)), fm.height());
     return QRect(e->mapToGlobal(r.topLeft()), r.size());
   }
   int offsetAtPoint(const QPoint& point) const override {
@@ -388,7 +432,10 @@ QAccessibleInterface* clockAccessibleFactory(const QString& className, QObject* 
     return new ClockLabelAccessible(static_cast<QLabel*>(w));
   if (className == QLatin1String("TMemo"))
     return new MemoAccessible(static_cast<QPlainTextEdit*>(w));
-  if (className == QLatin1String("TEdit")) return new FieldAccessible(static_cast<QLineEdit*>(w));
+  if (className == QLatin1String("TEdit") || className == QLatin1String("QLineEdit"))
+    return new FieldAccessible(static_cast<QLineEdit*>(w));
+  if (className == QLatin1String("Explanation"))
+    return new ExplanationAccessible(static_cast<Explanation*>(w));
   return nullptr;
 }
 
@@ -420,9 +467,9 @@ QString shortDescription(const QString& toolTip) {
 void nameForScreenReaders(const QHash<QString, QWidget*>& components) {
   for (QWidget* w : components)
     if (!w->toolTip().isEmpty()) w->setAccessibleDescription(shortDescription(w->toolTip()));
-  if (const QWidget* face = components.value(QStringLiteral("Pn_Haupt")))
-    for (QLabel* label : face->findChildren<QLabel*>())
-      label->setProperty(kFaceLabelProperty, true);
+  for (const char* page : {"Pn_Haupt", "Lb_Vorgabe1"})
+    if (QWidget* w = components.value(QLatin1String(page)))
+      w->setProperty(kLabelsTheirGroupsProperty, true);
   for (const NameRow& row : kNames) {
     QWidget* w = components.value(QLatin1String(row.component));
     Q_ASSERT_X(w, row.component, "component missing from the composition");

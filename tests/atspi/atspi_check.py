@@ -9,7 +9,9 @@ Starts the program, plays a short game at the fastest test speed with real X key
 - the title, the summary values and every visible panel read as German names;
 - a per-move warning, pause on and off, a new phase and a used-up time are announced once
   each, at the moment they happen; the ticks announce nothing and move no focus;
-- a settings field is read whole where a screen reader reads it: at the caret, by line;
+- opening the settings page moves the focus to its first field, in groups that read as their
+  names only (no loose labels); a settings field is read whole where a screen reader reads it:
+  at the caret, by line;
 - the take-back panel's opening reports its chosen line as the history list's focused line,
   and so each line chosen with the arrow keys, Home and End;
 - the take-back's message comes as an alert; when it closes the focus goes to a control of the
@@ -281,9 +283,22 @@ def play(recorder, proc):
     check(not find(tree, "label", "Z u g w a c h t "), "the title is offered letter by letter")
 
     step("settings page: a 3-minute game with a 4-second move limit, a single phase of 1 move")
+    mark = recorder.mark()
     key("z")
     check(pump(5, lambda: find(walk(window), "push button", "Blitzschach: 3Min a 4 Sek")),
           "the settings page did not open on z")
+    # Opening it tells the page, the group and the field with the focus, not every label.
+    first_field = ("text", "Phase 1: Züge")
+    wait_focused(recorder, mark, first_field)
+    focused = recorder.sources.get(first_field)
+    groups = []
+    parent = focused.parent
+    while parent is not None and parent.getRoleName() == "panel":
+        groups.append(parent.name)
+        parent = parent.parent
+    check(groups == ["Spielphase 1", "Zeitvorgaben"], f"the first field lies in {groups}")
+    loose = loose_labels_around(focused)
+    check(not loose, f"opening the settings page reads its labels: {loose[:6]}")
     tree = walk(window)
     check_only_the_seen_is_showing(window, tree, "settings page")
     for name, value in (("Phase 1: Züge", "40"), ("Phase 1: Zeit", "30:00"),
