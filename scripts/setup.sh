@@ -62,8 +62,8 @@ packages=(
 # (openbox, and Xfce's xfwm4, which reads its settings over a session bus) and what the
 # first-frame test watches the X server with; a Wayland compositor and Qt's Wayland platform;
 # Xwayland (Qt's X11 platform under weston) and xrdb (a larger text scale on Xvfb);
-# a private session bus for the screen saver's test; the accessibility bus and the Python
-# reader of the screen-reader test; the checkers of the desktop files and what
+# a private session bus for the screen saver's test; the accessibility bus, the Python
+# reader of the screen-reader test and the screen reader Orca; the checkers of the desktop files and what
 # builds, reads and checks the Debian package; the sound server and its recorder of the tones'
 # test.
 [[ $tests == ON ]] && packages+=(
@@ -71,7 +71,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick
   openbox xfwm4 python3 libx11-6 libxdamage1
   weston qt6-wayland xwayland x11-xserver-utils
-  dbus-daemon dbus at-spi2-core python3-pyatspi
+  dbus-daemon dbus at-spi2-core python3-pyatspi orca
   desktop-file-utils appstream dpkg-dev file lintian
   pulseaudio pulseaudio-utils
 )

@@ -36,7 +36,7 @@ if [[ -f $last_test_log ]]; then
                                       if (!(group in seen)) {seen[group] = 1; order[++groups] = group}}
        /^Test Passed\./ {passed[group]++}
        /^Test Failed/ {failed[group]++; failures[group] = failures[group] "  failed: " name "\n"}
-       /^(e2e|desktop|first_frame|wayland|atspi|tones): (all (steps|checks) passed|FAILED)/ {print name ": " $0}
+       /^(e2e|desktop|first_frame|wayland|atspi|orca|tones): (all (steps|checks) passed|FAILED)/ {print name ": " $0}
        /^fuzz: (all targets ran clean|FAILED)/ {print name ": " $0}
        END {for (i = 1; i <= groups; i++) {
               g = order[i]
