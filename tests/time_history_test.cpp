@@ -8,6 +8,9 @@
 #include <utility>
 
 #include "correction/korrektur_dialog.h"
+#include "journal/game_journal.h"
+#include "journal/journal_writer.h"
+#include "options/options_file.h"
 #include "support/clock_fixture.h"
 #include "support/correction_script.h"
 #include "support/modal_script.h"
@@ -293,4 +296,43 @@ TEST_F(TimeHistoryWindow, OnlyWhileNoClockRunsAndOnlyWithItsOption) {
 
   setOption(&Options::verlauf, false);
   EXPECT_EQ(showHistory([](Dlg_Verlauf& d) { d.reject(); }), 0);
+}
+
+// A game taken up after a crash has the course it had: the press by accident that was taken
+// back is no move, whether the saved game saw the take-back or was begun after it (the option
+// switched on in the last pause).
+TEST_F(TimeHistoryWindow, AGameTakenUpAfterACrashKeepsItsCourse) {
+  const QByteArray oldHome = qgetenv("XDG_DATA_HOME");
+  const Options base = options();  // the time history and the correction
+  for (const bool savedFromTheStart : {true, false}) {
+    SCOPED_TRACE(savedFromTheStart ? "saved from the start" : "saved from the last pause");
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    Options o = base;
+    o.partieSichern = savedFromTheStart;
+    ASSERT_TRUE(writeOptions(o, {}));
+    reopen();
+    play();
+    setOption(&Options::partieSichern, true);
+    clock_->journal().writer()->waitUntilWritten();
+
+    o.partieSichern = true;
+    ASSERT_TRUE(writeOptions(o, {}));
+    {
+      BoxAnswers answers({QMessageBox::Yes, QMessageBox::Ok});
+      reopen();
+      ASSERT_EQ(answers.seen(), 2);
+    }
+    EXPECT_EQ(showHistory([](Dlg_Verlauf& d) {
+                const QTableWidget& t = *d.Tb_Verlauf;
+                ASSERT_EQ(t.rowCount(), kRows.size());
+                for (int r = 0; r < t.rowCount(); ++r)
+                  EXPECT_EQ(rowTexts(t, r), kRows[r]) << r;
+                d.reject();
+              }),
+              1);
+    closeClock();  // before its folder goes
+  }
+  qputenv("XDG_DATA_HOME", oldHome);
 }

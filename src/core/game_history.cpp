@@ -2,7 +2,7 @@
 #include "core/game_history.h"
 
 int GameHistory::add(RecordKind kind, const QString& record, const QString& line) {
-  entries_.append({kind, record, line});
+  entries_.append({kind, record, line, current()});
   current_ = count() - 1;
   return current_;
 }

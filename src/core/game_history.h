@@ -7,12 +7,14 @@
 // What a record of the history stands for: a press of start, or an arbiter's correction.
 enum class RecordKind { Zug, Korrektur };
 
-// One record of the history: its kind, the 100-character move record and the line the take-back
-// list shows for it.
+// One record of the history: its kind, the 100-character move record, the line the take-back
+// list shows for it and the record the game stood at when it was made (the one before it, or an
+// earlier one a take-back went back to; -1 for the first).
 struct HistoryEntry {
   RecordKind kind = RecordKind::Zug;
   QString record;
   QString line;
+  int before = -1;
   bool operator==(const HistoryEntry&) const = default;
 };
 
@@ -21,7 +23,7 @@ struct HistoryEntry {
 // game's course (the journal, a review) reads it here, never from the widgets.
 class GameHistory {
  public:
-  // A new record; it becomes the current one. Returns its index.
+  // A new record after the current one; it becomes the current one. Returns its index.
   int add(RecordKind kind, const QString& record, const QString& line);
   // An empty history: the game it held is over.
   void clear();

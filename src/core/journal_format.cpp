@@ -212,6 +212,22 @@ QByteArray journalLine(const JournalEvent& e) {
   return sealed(content);
 }
 
+JournalEvent ereignisAus(const GameHistory& history, int index) {
+  const HistoryEntry& e = history.at(index);
+  return {e.kind == RecordKind::Korrektur ? JournalKind::Korrektur : JournalKind::Zug, e.record,
+          e.line, index};
+}
+
+QList<JournalEvent> ereignisseAus(const GameHistory& history) {
+  QList<JournalEvent> events;
+  for (int i = 0; i < history.count(); ++i) {
+    const int before = history.at(i).before;
+    if (before >= 0 && before != i - 1) events.append({JournalKind::Ruecknahme, {}, {}, before});
+    events.append(ereignisAus(history, i));
+  }
+  return events;
+}
+
 bool JournalContent::restorable() const {
   return format >= 1 && format <= kJournalFormat && hasZeitvorgabe && recordCount() > 0;
 }

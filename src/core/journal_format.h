@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/game_history.h"
 #include "core/settings_table.h"
 #include "core/spielstand.h"
 #include "core/zeitvorgabe.h"
@@ -52,6 +53,12 @@ struct JournalEvent {
 
 QByteArray journalHeader(const QString& beginn, const Zeitvorgabe& z);
 QByteArray journalLine(const JournalEvent& e);
+
+// The history's record at INDEX as an event of the game.
+JournalEvent ereignisAus(const GameHistory& history, int index);
+// The history's records in order, each after the take-back that went back to the record it
+// continued from.
+QList<JournalEvent> ereignisseAus(const GameHistory& history);
 
 // What a journal holds, as far as it reads cleanly from its start.
 struct JournalContent {

@@ -134,19 +134,6 @@ QList<Halbzug> partieVerlauf(const QList<JournalEvent>& events) {
   return line;
 }
 
-JournalEvent ereignisAus(const GameHistory& history, int index) {
-  const HistoryEntry& e = history.at(index);
-  return {e.kind == RecordKind::Korrektur ? JournalKind::Korrektur : JournalKind::Zug, e.record,
-          e.line, index};
-}
-
-QList<JournalEvent> ereignisseAus(const GameHistory& history) {
-  QList<JournalEvent> events;
-  for (int i = 0; i < history.count(); ++i)
-    events.append(ereignisAus(history, i));
-  return events;
-}
-
 QString stundenText(std::int32_t seconds) {
   const std::int64_t v = seconds;
   const std::int64_t magnitude = std::llabs(v);

@@ -37,11 +37,6 @@ struct Halbzug {
 // that does not read as a move record is passed over.
 QList<Halbzug> partieVerlauf(const QList<JournalEvent>& events);
 
-// The history's record at INDEX as an event of the game.
-JournalEvent ereignisAus(const GameHistory& history, int index);
-// The history's records in order, for a history whose take-backs are not known.
-QList<JournalEvent> ereignisseAus(const GameHistory& history);
-
 // A duration as hours, minutes and seconds ("1:55:21", "0:05:42"); negative with a leading minus.
 QString stundenText(std::int32_t seconds);
 

@@ -47,8 +47,10 @@ void TForm2::gemerkten_Spielstand_uebernehmen() {
 
 void TForm2::Partie_wiederherstellen(const QList<HistoryEntry>& entries, int current,
                                      const QString& stand) {
-  for (const HistoryEntry& e : entries)
+  for (const HistoryEntry& e : entries) {
+    history_.choose(e.before);  // where a take-back went back to
     addToHistory(e.kind, e.record, e.line);
+  }
   Bt_Zeitvorgaben->setEnabled(false);  // a game is under way
   history_.choose(current);
   ListBo->setCurrentRow(current);

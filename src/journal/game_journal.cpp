@@ -44,18 +44,10 @@ QString archiveNameOf(const QDateTime& beginn) {
   return beginn.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
 }
 
-JournalKind journalKindOf(RecordKind kind) {
-  return kind == RecordKind::Korrektur ? JournalKind::Korrektur : JournalKind::Zug;
-}
-
 RecordKind recordKindOf(JournalKind kind) {
   return kind == JournalKind::Korrektur ? RecordKind::Korrektur : RecordKind::Zug;
 }
 
-JournalEvent eventOf(const GameHistory& history, int index) {
-  const HistoryEntry& e = history.at(index);
-  return {journalKindOf(e.kind), e.record, e.line, index};
-}
 }  // namespace
 
 GameJournal::GameJournal(TForm2& form, const OptionsStore& options, QObject* parent)
@@ -143,8 +135,8 @@ void GameJournal::begin() {
   writer_->begin(journalHeader(now.toString(kBeginnFormat), form_.Zeitvorgabe_lesen()),
                  archiveNameOf(now));
   QByteArray lines;
-  for (int i = 0; i < form_.Verlauf().count(); ++i)
-    lines += journalLine(eventOf(form_.Verlauf(), i));
+  for (const JournalEvent& e : ereignisseAus(form_.Verlauf()))
+    lines += journalLine(e);
   writer_->append(lines);
   running_ = true;
 }
@@ -152,7 +144,7 @@ void GameJournal::begin() {
 void GameJournal::recordAdded(int index) {
   if (!saves() || !writer_) return;
   if (!running_) return begin();  // the first record of a game starts its journal
-  writer_->append(journalLine(eventOf(form_.Verlauf(), index)));
+  writer_->append(journalLine(ereignisAus(form_.Verlauf(), index)));
 }
 
 void GameJournal::tookBack(int index) {
@@ -318,9 +310,14 @@ void GameJournal::restore(const JournalContent& content, bool resumeFile,
   running_ = true;
 
   QList<HistoryEntry> entries;
-  for (const JournalEvent& e : content.events)
-    if (e.kind == JournalKind::Zug || e.kind == JournalKind::Korrektur)
-      entries.append({recordKindOf(e.kind), e.record, e.line});
+  int tip = -1;  // the record the game stands at
+  for (const JournalEvent& e : content.events) {
+    if (e.kind == JournalKind::Ruecknahme && e.index >= 0 && e.index < entries.size())
+      tip = e.index;
+    if (e.kind != JournalKind::Zug && e.kind != JournalKind::Korrektur) continue;
+    entries.append({recordKindOf(e.kind), e.record, e.line, tip});
+    tip = int(entries.size()) - 1;
+  }
   const QString stand = content.lastStand();
   form_.Partie_wiederherstellen(entries, content.currentRecord(), stand);
   // The take-back line ends the journal now; the state it restored follows it, so that a crash
