@@ -28,6 +28,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+import program
+
 APP = sys.argv[1]
 LOG = "--log" in sys.argv[2:]
 
@@ -203,23 +205,13 @@ def check_only_the_seen_is_showing(window, tree, where):
 
 
 def run(recorder):
-    proc = subprocess.Popen([APP], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    proc = program.start(APP)
     try:
         play(recorder, proc)
     finally:
-        if proc.poll() is None:
-            proc.terminate()
-        try:
-            output, _ = proc.communicate(timeout=10)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            output, _ = proc.communicate()
-        if output.strip():
-            print("---- program output ----\n" + output + "------------------------",
-                  file=sys.stderr)
-        for finding in ("runtime error", "AddressSanitizer"):
-            if finding in output:
-                raise Failure(f"the program reported a sanitizer finding ({finding})")
+        finding = program.stop(proc)
+        if finding:
+            raise Failure(f"the program reported a sanitizer finding ({finding})")
 
 
 def read_at_caret(field):

@@ -16,6 +16,8 @@ import subprocess
 import sys
 import time
 
+import program
+
 APP, LOG = sys.argv[1], sys.argv[2]
 SENTENCE = 160  # the longest utterance that is still a sentence, not a page of help
 
@@ -85,7 +87,7 @@ def play():
     wait_said(0, "Screen reader on", 30)
     step("start: the start button with its short description")
     mark = len(utterances())
-    app = subprocess.Popen([APP], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    app = program.start(APP)
     try:
         said = wait_said(mark, "Beenden Sie hier Ihren Zug.", 30)
         all_sentences(said, "at start")
@@ -130,17 +132,9 @@ def play():
         all_sentences(said, "after the options dialog")
         check(app.poll() is None, "the program ended")
     finally:
-        if app.poll() is None:
-            app.terminate()
-        try:
-            output, _ = app.communicate(timeout=10)
-        except subprocess.TimeoutExpired:
-            app.kill()
-            output, _ = app.communicate()
-        for finding in ("runtime error", "AddressSanitizer"):
-            if finding in output:
-                print(output, file=sys.stderr)
-                raise Failure(f"the program reported a sanitizer finding ({finding})")
+        finding = program.stop(app)
+        if finding:
+            raise Failure(f"the program reported a sanitizer finding ({finding})")
     step("all checks passed")
 
 
