@@ -617,3 +617,22 @@ TEST_F(Journal, BothSidesControlsAreTakenUpWithTheGame) {
     EXPECT_EQ(s().Rest_weiss, state.Rest_weiss);
   }
 }
+
+// Saving switched on while the game waits after a take-back: the journal begun then stands at
+// the restored record too, so a crash gives back the game as it stood, not as it was before.
+TEST_F(Journal, AJournalBegunAfterATakeBackStandsAtTheRestoredRecord) {
+  move();
+  think(3);
+  move();
+  think(2);
+  move();
+  takeBackTo(1);
+  const MoveRecord restored = recordOf(s());
+  setOption(&Options::partieSichern, true);
+  written();
+  EXPECT_EQ(readJournal(contentsOf(running())).currentRecord(), 1);
+
+  startAgain({QMessageBox::Yes, QMessageBox::Ok});
+  EXPECT_EQ(recordOf(s()), restored);
+  EXPECT_EQ(f().Ed_Rue->text(), f().ListBx->line(1));
+}

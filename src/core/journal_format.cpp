@@ -225,6 +225,8 @@ QList<JournalEvent> ereignisseAus(const GameHistory& history) {
     if (before >= 0 && before != i - 1) events.append({JournalKind::Ruecknahme, {}, {}, before});
     events.append(ereignisAus(history, i));
   }
+  if (history.current() < history.count() - 1)
+    events.append({JournalKind::Ruecknahme, {}, {}, history.current()});
   return events;
 }
 

@@ -57,7 +57,8 @@ QByteArray journalLine(const JournalEvent& e);
 // The history's record at INDEX as an event of the game.
 JournalEvent ereignisAus(const GameHistory& history, int index);
 // The history's records in order, each after the take-back that went back to the record it
-// continued from.
+// continued from; last the take-back to the current record where the game stands at an earlier
+// one.
 QList<JournalEvent> ereignisseAus(const GameHistory& history);
 
 // What a journal holds, as far as it reads cleanly from its start.
