@@ -7,7 +7,7 @@
 #include "core/move_record.h"
 #include "correction/korrektur_dialog.h"
 #include "support/clock_fixture.h"
-#include "support/correction_script.h"
+#include "support/modal_script.h"
 #include "toolkit/colors.h"
 
 // The arbiter's correction: K in a pause opens the dialog; its OK sets both remaining times and
@@ -47,7 +47,7 @@ class Correction : public ClockTest {
   }
   // K with the dialog answered by `script`; true when the dialog opened.
   bool correct(std::function<void(KorrekturDialog&)> script) {
-    DialogScript watch(std::move(script));
+    ModalScript<KorrekturDialog> watch(std::move(script));
     key(Qt::Key_K);
     windowManagerReturnsFocus();
     return watch.opened() == 1;
@@ -270,21 +270,15 @@ TEST_F(Correction, TakeBackBeforeAndAfterTheCorrection) {
     press(d.Bt_Korrektur_OK);
   }));
   const MoveRecord corrected = recordOf(s());
-  const auto takeBackTo = [&](int row) {
-    key(Qt::Key_R);
-    QListWidget* list = f().ListBo;
-    list->scrollToItem(list->item(row));
-    click(list->viewport(), list->visualItemRect(list->item(row)).center());
-    BoxAnswers answers({QMessageBox::Ok});
-    click(f().Bt_Spiel_zuruecksetzen);
-    windowManagerReturnsFocus();
+  const auto restoredAt = [&](int row) {
+    takeBackTo(row);
     MoveRecord now = recordOf(s());
     now.Am_Zug = now.Am_Zug == 1 ? 2 : 1;  // a take-back hands the move back
     return now;
   };
-  EXPECT_EQ(takeBackTo(beforeLine), beforeRecord);
+  EXPECT_EQ(restoredAt(beforeLine), beforeRecord);
   EXPECT_EQ(s().Rest_weiss, 1793);
-  EXPECT_EQ(takeBackTo(beforeLine + 1), corrected);
+  EXPECT_EQ(restoredAt(beforeLine + 1), corrected);
   EXPECT_EQ(s().Rest_weiss, 1910);
   EXPECT_EQ(f().Lb_Rest_weiss_gross->text(), "31:50");
 }

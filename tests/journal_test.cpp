@@ -13,11 +13,12 @@
 #include "core/journal_format.h"
 #include "core/move_record.h"
 #include "core/time_text.h"
+#include "correction/korrektur_dialog.h"
 #include "journal/game_journal.h"
 #include "journal/journal_writer.h"
 #include "options/options_file.h"
 #include "support/clock_fixture.h"
-#include "support/correction_script.h"
+#include "support/modal_script.h"
 
 // The running game saved as it goes: every record of the history also in the journal on the
 // disk, finished games moved beside it, and a game cut off offered again at the next start.
@@ -63,15 +64,6 @@ class Journal : public ClockTest {
       lines << f().ListBo->item(i)->text();
     return lines;
   }
-  // A take-back, as a player makes it: R, a click on the history line, "Spiel zurücksetzen".
-  void takeBackTo(int line) {
-    key(Qt::Key_R);
-    QListWidget* list = f().ListBo;
-    click(list->viewport(), list->visualItemRect(list->item(line)).center());
-    BoxAnswers answers({QMessageBox::Ok});
-    click(f().Bt_Spiel_zuruecksetzen);
-    windowManagerReturnsFocus();
-  }
   // A game with its own time control, three presses, a take-back to the second record and a
   // correction in a pause; the journal then lies on the disk as a crash leaves it.
   void gameCutOff() {
@@ -88,7 +80,7 @@ class Journal : public ClockTest {
     move();
     think(2);
     key(Qt::Key_P);
-    DialogScript script([](KorrekturDialog& d) {
+    ModalScript<KorrekturDialog> script([](KorrekturDialog& d) {
       QTest::mouseClick(d.Bt_Korrektur_plus_schwarz, Qt::LeftButton);
       QTest::mouseClick(d.Bt_Korrektur_OK, Qt::LeftButton);
     });

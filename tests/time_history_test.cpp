@@ -12,7 +12,6 @@
 #include "journal/journal_writer.h"
 #include "options/options_file.h"
 #include "support/clock_fixture.h"
-#include "support/correction_script.h"
 #include "support/modal_script.h"
 #include "time_history/verlauf_dialog.h"
 #include "time_history/verlauf_grafik.h"
@@ -116,7 +115,7 @@ class TimeHistoryWindow : public ClockTest {
     move();
     bedenken(3, 5);
     key(Qt::Key_P);
-    DialogScript correction([](KorrekturDialog& d) {
+    ModalScript<KorrekturDialog> correction([](KorrekturDialog& d) {
       press(d.Bt_Korrektur_plus_schwarz);
       press(d.Bt_Korrektur_OK);
     });

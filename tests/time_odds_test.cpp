@@ -63,15 +63,6 @@ class TimeOddsTest : public ClockTest {
               {f().Ed_Zeit_erlaubt_Ph2, "10:00"},
               {f().Ed_Inkrement_Ph_2, "5"}});
   }
-  // A take-back, as a player makes it: R, a click on the history line, "Spiel zurücksetzen".
-  void takeBackTo(int line) {
-    key(Qt::Key_R);
-    QListWidget* list = f().ListBo;
-    click(list->viewport(), list->visualItemRect(list->item(line)).center());
-    BoxAnswers answers({QMessageBox::Ok});
-    click(f().Bt_Spiel_zuruecksetzen);
-    windowManagerReturnsFocus();
-  }
 
   QTemporaryDir home_;
   QByteArray oldHome_;

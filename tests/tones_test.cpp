@@ -56,15 +56,6 @@ class Toene : public ClockTest {
     ASSERT_EQ(answers.seen(), 1);
     windowManagerReturnsFocus();
   }
-  void restoreFirstRecord() {
-    key(Qt::Key_R);
-    QListWidgetItem* first = f().ListBo->item(0);
-    ASSERT_NE(first, nullptr);
-    click(f().ListBo->viewport(), f().ListBo->visualItemRect(first).center());
-    BoxAnswers answers({QMessageBox::Ok});
-    click(f().Bt_Spiel_zuruecksetzen);
-    windowManagerReturnsFocus();
-  }
 
   std::vector<Tone> heard_;
 };
@@ -136,7 +127,7 @@ class ToeneAgain : public Toene, public ::testing::WithParamInterface<AgainCase>
   using Toene::f;
   using Toene::move;
   using Toene::newGame;
-  using Toene::restoreFirstRecord;
+  using Toene::takeBackTo;
 };
 
 TEST_P(ToeneAgain, OnlyAfterTheTimeRoseAboveTheMark) {
@@ -189,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{&TForm2::Ed_Zeit_erlaubt_Ph1, "2:00"}},
                   [](ToeneAgain& t) {
                     t.move();
-                    t.restoreFirstRecord();
+                    t.takeBackTo(0);
                     t.move();
                   },
                   {K, Z}},

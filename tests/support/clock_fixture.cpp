@@ -77,6 +77,18 @@ void ClockTest::think(int seconds) {
   tick(form_->Timer_zug, seconds);
 }
 
+void ClockTest::takeBackTo(int line) {
+  key(Qt::Key_R);
+  QListWidget* list = form_->ListBo;
+  QListWidgetItem* item = list->item(line);
+  ASSERT_NE(item, nullptr) << "no history line " << line;
+  list->scrollToItem(item);
+  click(list->viewport(), list->visualItemRect(item).center());
+  BoxAnswers answers({QMessageBox::Ok});
+  click(form_->Bt_Spiel_zuruecksetzen);
+  windowManagerReturnsFocus();
+}
+
 void ClockTest::settings(std::initializer_list<std::pair<TEdit*, const char*>> fields) {
   for (const auto& [edit, text] : fields)
     edit->setText(QString::fromUtf8(text));

@@ -77,6 +77,9 @@ class ClockTest : public ::testing::Test {
   void move();
   // The player to move thinks for `seconds`: ticks of the game and the per-move clock.
   void think(int seconds);
+  // A take-back, as a player makes it: R, a click on the history line LINE (from 0), "Spiel
+  // zurücksetzen", and its notice answered.
+  void takeBackTo(int line);
   // Types the given settings fields and reads all settings, which also prepares a new game.
   void settings(std::initializer_list<std::pair<TEdit*, const char*>> fields);
   // On a desktop the window manager activates the window again when a box closes.

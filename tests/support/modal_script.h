@@ -9,9 +9,10 @@
 #include <functional>
 #include <utility>
 
-// Runs SCRIPT on the modal dialog of type T once it is open, as a user meets it on the screen:
-// found from a timer, since the code that opens it waits inside it. The script must close it;
-// where it does not, the dialog is cancelled and the test fails.
+// Runs SCRIPT on the modal dialog of type T (the arbiter's correction, the options, a file
+// dialog, ...) once it is open, as a user meets it on the screen: found from a timer, since the
+// code that opens it waits inside it. The script must close it; where it does not, the dialog is
+// cancelled and the test fails.
 template <class T>
 class ModalScript final {
  public:
