@@ -4,11 +4,13 @@
 
 #include <csignal>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <vector>
 
 #include "core/journal_format.h"
 #include "core/move_record.h"
@@ -16,6 +18,7 @@
 #include "correction/korrektur_dialog.h"
 #include "journal/game_journal.h"
 #include "journal/journal_writer.h"
+#include "options/options_dialog.h"
 #include "options/options_file.h"
 #include "support/clock_fixture.h"
 #include "support/modal_script.h"
@@ -89,6 +92,52 @@ class Journal : public ClockTest {
     ASSERT_EQ(script.opened(), 1);
     written();
     cutOff_ = {recordOf(s()), zeitvorgabeOf(s(), true, false), historyLines()};
+  }
+  // The game under way, a game taken up among them, ends with N.
+  void endGame() {
+    if (f().ListBo->count() == 0) return;
+    BoxAnswers answers({QMessageBox::Yes});
+    key(Qt::Key_N);
+    windowManagerReturnsFocus();
+  }
+  // White 25:00 + 5 s; where Black's fields are shown, Black 5:00 + 3 s with ODDS, else White's
+  // control. Three presses: Black to move.
+  void threePresses(bool odds) {
+    if (auto* time = f().Lb_Vorgabe1->findChild<TEdit*>("Ed_Zeit_erlaubt_Ph1_schwarz")) {
+      time->setText(odds ? "5:00" : "25:00");
+      f().Lb_Vorgabe1->findChild<TEdit*>("Ed_Inkrement_Ph_1_schwarz")->setText(odds ? "3" : "5");
+    }
+    settings({{f().Ed_Zeit_erlaubt_Ph1, "25:00"}, {f().Ed_Inkrement_Ph_1, "5"}});
+    move();
+    think(7);
+    move();
+    think(4);
+    move();
+  }
+  // The next start after a crash, with the options file as it lies: the game is taken up and
+  // stands as STATE left it, the move handed back.
+  void takeUpAfterACrash(const MoveRecord& state) {
+    BoxAnswers boxes({QMessageBox::Yes, QMessageBox::Ok});
+    reopen();
+    EXPECT_EQ(boxes.seen(), 2);
+    MoveRecord now = recordOf(s());
+    now.Am_Zug = now.Am_Zug == kWeiss ? kSchwarz : kWeiss;
+    EXPECT_EQ(now, state);
+  }
+  // O, in the options dialog a click on each named box, as a player ticks it, then OK.
+  void chooseOptions(const std::vector<const char*>& boxes) {
+    ModalScript<Dlg_Optionen> dialog([&](Dlg_Optionen& d) {
+      for (const char* name : boxes) {
+        auto* box = d.findChild<QCheckBox*>(QString::fromLatin1(name));
+        ASSERT_NE(box, nullptr) << name;
+        QTest::mouseClick(box, Qt::LeftButton, {}, {6, box->height() / 2});
+      }
+      QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Bt_Optionen_OK")),
+                        Qt::LeftButton);
+    });
+    key(Qt::Key_O);
+    windowManagerReturnsFocus();
+    ASSERT_EQ(dialog.opened(), 1);
   }
   // The next start of the program in the same home, with the option on.
   QStringList startAgain(QList<QMessageBox::StandardButton> answers) {
@@ -563,26 +612,15 @@ TEST_F(Journal, BothSidesControlsAreTakenUpWithTheGame) {
   } cases[] = {{"odds, the option on at the restart", true, true, "Format 2\n"},
                {"odds, the option off at the restart", true, false, "Format 2\n"},
                {"no odds", false, true, "Format 1\n"}};
+  const auto black = [this](const char* name) {
+    return f().Lb_Vorgabe1->findChild<TEdit*>(QString::fromLatin1(name));
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    if (f().ListBo->count() > 0) {  // the game taken up before ends
-      BoxAnswers answers({QMessageBox::Yes});
-      key(Qt::Key_N);
-      windowManagerReturnsFocus();
-    }
+    endGame();  // the game taken up before
     setOption(&Options::partieSichern, true);
     setOption(&Options::zeitJeSpieler, true);
-    const auto black = [this](const char* name) {
-      return f().Lb_Vorgabe1->findChild<TEdit*>(QString::fromLatin1(name));
-    };
-    black("Ed_Zeit_erlaubt_Ph1_schwarz")->setText(c.odds ? "5:00" : "25:00");
-    black("Ed_Inkrement_Ph_1_schwarz")->setText(c.odds ? "3" : "5");
-    settings({{f().Ed_Zeit_erlaubt_Ph1, "25:00"}, {f().Ed_Inkrement_Ph_1, "5"}});
-    move();
-    think(7);
-    move();
-    think(4);
-    move();
+    threePresses(c.odds);
     written();
     const MoveRecord state = recordOf(s());
     EXPECT_TRUE(
@@ -592,13 +630,8 @@ TEST_F(Journal, BothSidesControlsAreTakenUpWithTheGame) {
     o.partieSichern = true;
     o.zeitJeSpieler = c.optionAtRestart;
     ASSERT_TRUE(writeOptions(o, {}));
-    BoxAnswers boxes({QMessageBox::Yes, QMessageBox::Ok});
-    reopen();
-    EXPECT_EQ(boxes.seen(), 2);
+    takeUpAfterACrash(state);
     EXPECT_TRUE(options().zeitJeSpieler);
-    MoveRecord now = recordOf(s());
-    now.Am_Zug = now.Am_Zug == kWeiss ? kSchwarz : kWeiss;
-    EXPECT_EQ(now, state);
     EXPECT_EQ(s().Zeit_Ph1, 1500);
     EXPECT_EQ(s().Zeit_Ph1_schwarz, c.odds ? 300 : 1500);
     EXPECT_EQ(black("Ed_Zeit_erlaubt_Ph1_schwarz")->text(), c.odds ? "5:00" : "25:00");
@@ -627,4 +660,51 @@ TEST_F(Journal, AJournalBegunAfterATakeBackStandsAtTheRestoredRecord) {
   startAgain({QMessageBox::Yes, QMessageBox::Ok});
   EXPECT_EQ(recordOf(s()), restored);
   EXPECT_EQ(f().Ed_Rue->text(), f().ListBx->line(1));
+}
+
+// A journal begun in a pause holds the control the game plays, whatever the time odds' option
+// says then: switched off, or off and on again, in that pause, it leaves Black its own control in
+// the game and in the journal; switched on, it gives a game without odds none. Taken up after a
+// crash, each side plays the control it played, with the option as the dialog left it.
+TEST_F(Journal, AJournalBegunInAPauseHoldsTheControlTheGamePlays) {
+  constexpr const char* kOdds = "Chk_Zeit_je_Spieler";
+  constexpr const char* kJournal = "Chk_Partie_sichern";
+  const struct {
+    const char* name;
+    bool odds;  // Black 5:00 + 3 s against White 25:00 + 5 s; else both the latter
+    std::vector<std::vector<const char*>> pause;  // the options dialogs in the pause, in order
+  } cases[] = {
+      {"odds off, then the journal on", true, {{kOdds}, {kJournal}}},
+      {"the journal on, then odds off", true, {{kJournal}, {kOdds}}},
+      {"odds off and the journal on in one dialog", true, {{kOdds, kJournal}}},
+      {"odds off, on again, then the journal on", true, {{kOdds}, {kOdds}, {kJournal}}},
+      {"no odds: odds on, then the journal on", false, {{kOdds}, {kJournal}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    endGame();  // the game taken up before
+    setOption(&Options::partieSichern, false);
+    setOption(&Options::zeitJeSpieler, c.odds);
+    threePresses(c.odds);
+    key(Qt::Key_P);
+    for (const auto& boxes : c.pause)
+      chooseOptions(boxes);
+    ASSERT_TRUE(options().partieSichern);
+    // Options never change a game under way.
+    EXPECT_EQ(s().Zeit_Ph1_schwarz, c.odds ? 300 : 1500);
+    EXPECT_EQ(s().Inkrement_Ph1_schwarz, c.odds ? 3 : 5);
+    written();
+    const MoveRecord state = recordOf(s());
+    takeUpAfterACrash(state);
+    EXPECT_EQ(s().Zeit_Ph1, 1500);
+    EXPECT_EQ(s().Inkrement_Ph1, 5);
+    EXPECT_EQ(s().Zeit_Ph1_schwarz, c.odds ? 300 : 1500);
+    EXPECT_EQ(s().Inkrement_Ph1_schwarz, c.odds ? 3 : 5);
+    // Black's press gets Black's increment, White's press White's.
+    move();
+    EXPECT_EQ(s().Rest_schwarz, state.Rest_schwarz + (c.odds ? 3 : 5));
+    think(2);
+    move();
+    EXPECT_EQ(s().Rest_weiss, state.Rest_weiss - 2 + 5);
+  }
 }

@@ -335,3 +335,35 @@ TEST_F(TimeHistoryWindow, AGameTakenUpAfterACrashKeepsItsCourse) {
   }
   qputenv("XDG_DATA_HOME", oldHome);
 }
+
+// The PGN's time control tag is the game's: a game with time odds gets none, also where the odds'
+// option was switched off in the pause before V, which leaves the game its odds.
+TEST_F(TimeHistoryWindow, AGameWithTimeOddsGetsNoTimeControlTag) {
+  writeFile(path("partie.pgn"), "1. e4 e5 *\n");
+  for (const bool odds : {false, true}) {
+    SCOPED_TRACE(odds ? "Black 5:00 against 30:00" : "both 30:00");
+    setOption(&Options::zeitJeSpieler, true);
+    if (odds) f().Lb_Vorgabe1->findChild<TEdit*>("Ed_Zeit_erlaubt_Ph1_schwarz")->setText("5:00");
+    settings({{f().Ed_Zuege__Vorgabe_Ph_1, "999"}});  // a control in one period, which has a tag
+    move();
+    move();
+    think(2);
+    move();
+    key(Qt::Key_P);
+    setOption(&Options::zeitJeSpieler, false);
+    ASSERT_EQ(s().Zeit_Ph1_schwarz, odds ? 300 : 1800);
+    showHistory([this](Dlg_Verlauf& d) {
+      ModalScript<QFileDialog> file([this](QFileDialog& fd) { choose(fd, path("partie.pgn")); });
+      BoxAnswers notice({QMessageBox::Ok, QMessageBox::Ok});
+      press(d.Bt_Verlauf_PGN);
+      press(d.Bt_Verlauf_Schliessen);
+    });
+    const QByteArray written = fileBytes(path("partie-mit-Zeiten.pgn"));
+    EXPECT_TRUE(written.contains("1. e4 {[%clk")) << written.toStdString();
+    EXPECT_EQ(written.contains("[TimeControl "), !odds) << written.toStdString();
+    ASSERT_TRUE(QFile::remove(path("partie-mit-Zeiten.pgn")));
+    BoxAnswers answers({QMessageBox::Yes});
+    key(Qt::Key_N);
+    windowManagerReturnsFocus();
+  }
+}

@@ -129,10 +129,12 @@ void GameJournal::makeWriter() {
   });
 }
 
-// Starts the journal of the running game with its time control and every record it has.
+// Starts the journal of the running game with its time control and every record it has. The
+// control is the one the game plays, not the fields': begun in a pause, after the time odds were
+// switched off or on, the fields no longer tell Black's.
 void GameJournal::begin() {
   const QDateTime now = QDateTime::currentDateTime();
-  writer_->begin(journalHeader(now.toString(kBeginnFormat), form_.Zeitvorgabe_lesen()),
+  writer_->begin(journalHeader(now.toString(kBeginnFormat), form_.Zeitvorgabe_der_Partie()),
                  archiveNameOf(now));
   QByteArray lines;
   for (const JournalEvent& e : ereignisseAus(form_.Verlauf()))

@@ -24,6 +24,16 @@ Zeitvorgabe TForm2::Zeitvorgabe_lesen() const {
   return z;
 }
 
+// Black's settings are White's where Black's fields were gone at the last reading.
+Zeitvorgabe TForm2::Zeitvorgabe_der_Partie() const {
+  Zeitvorgabe z = zeitvorgabeOf(S(), Chk_Dat_Ph1->isChecked(), Chk_Dat_Ph2->isChecked());
+  SchwarzWerte schwarz{};
+  for (int j = 0; j < kSchwarzFieldCount; ++j)
+    schwarz[std::size_t(j)] = S().*kSchwarzSettings[j].schwarz;
+  setSchwarz(z, schwarz);
+  return z;
+}
+
 // Told first, so that an option can show Black's fields for a control that gives Black its own.
 void TForm2::Zeitvorgabe_setzen(const Zeitvorgabe& z) {
   Q_EMIT timeControlArriving(z);

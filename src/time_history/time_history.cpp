@@ -54,7 +54,8 @@ void TimeHistory::zeigen() {
     return;
   }
   abgleichen();
-  Dlg_Verlauf dialog(partieVerlauf(ereignisse_), timeControlTag(form_.Zeitvorgabe_lesen()), &form_);
+  Dlg_Verlauf dialog(partieVerlauf(ereignisse_), timeControlTag(form_.Zeitvorgabe_der_Partie()),
+                     &form_);
   dialog.exec();
   if (form_.isVisible()) form_.activateWindow();  // the keyboard back to the clock
 }

@@ -170,6 +170,9 @@ class TForm2 final : public QWidget {
   // The control the fields hold; a field that holds no value of its setting counts with the
   // setting as last read.
   Zeitvorgabe Zeitvorgabe_lesen() const;
+  // The control the game under way plays, as the settings were last read, Black's own among
+  // them: the fields may tell another since (Black's taken away or given anew by an option).
+  Zeitvorgabe Zeitvorgabe_der_Partie() const;
   // Writes a control into the fields and the carry-over boxes and reads the settings, as if it
   // had been typed.
   void Zeitvorgabe_setzen(const Zeitvorgabe& z);
