@@ -3,7 +3,7 @@
 // space bar from standard input and tells after each what the window shows, so that a test can
 // kill it at a chosen moment and compare the game taken up at the next start.
 //
-//   zugwacht_crash_driver [--zeitvorgabe]   stdin: "press" | "quit"
+//   zugwacht_crash_driver [--zeitvorgabe | --vorgabepartie]   stdin: "press" | "quit"
 //   stdout: "STATE <json>" after start-up, "PRESSED <json>" after each press, "BOX <text>"
 #include <time.h>
 
@@ -47,12 +47,15 @@ QJsonObject stateOf(TForm2& f, bool wholeHistory) {
   QJsonArray lines;
   for (int i = wholeHistory ? 0 : f.ListBo->count() - 1; i < f.ListBo->count(); ++i)
     lines.append(f.ListBo->line(i));
+  // The control the game plays: the twelve settings, the carry-overs, then Black's six values.
   QJsonArray zeitvorgabe;
-  const Zeitvorgabe z = zeitvorgabeOf(s, f.Chk_Dat_Ph1->isChecked(), f.Chk_Dat_Ph2->isChecked());
+  const Zeitvorgabe z = f.Zeitvorgabe_der_Partie();
   for (std::int32_t v : z.werte)
     zeitvorgabe.append(v);
   zeitvorgabe.append(z.uebertragPh2);
   zeitvorgabe.append(z.uebertragPh3);
+  for (std::int32_t v : schwarzWerte(z))
+    zeitvorgabe.append(v);
   return {{"time", monotonicSeconds()},
           {"zugnummer", s.Zugnummer},
           {"amZug", s.Am_Zug},
@@ -86,17 +89,29 @@ int main(int argc, char* argv[]) {
   QTimer boxes;
   answerBoxes(boxes);
   // The option on in the options file, as a player leaves it; the clock opens as the program's.
+  // A game with time odds has that option on as well; a start without it has it off, so that a
+  // game taken up must bring Black's control itself.
+  const bool odds = app.arguments().contains(QStringLiteral("--vorgabepartie"));
   Options options;
   options.partieSichern = true;
+  options.zeitJeSpieler = odds;
   if (!writeOptions(options, {})) qFatal("the options file cannot be written");
   const std::unique_ptr<Clock> clock = openClock();
   TForm2& form = clock->window();
   if (!QTest::qWaitFor([&] { return clock->started(); }, 60000)) qFatal("the start did not end");
-  if (app.arguments().contains(QStringLiteral("--zeitvorgabe"))) {
+  if (odds || app.arguments().contains(QStringLiteral("--zeitvorgabe"))) {
     form.Ed_Zeit_erlaubt_Ph1->setText(QStringLiteral("25:00"));
     form.Ed_Inkrement_Ph_1->setText(QStringLiteral("3"));
     form.Ed_Zuege__Vorgabe_Ph_1->setText(QStringLiteral("30"));
     form.Chk_Dat_Ph1->setChecked(true);
+    if (odds) {  // Black 5:00 + 2 s, and 10:00 in the second phase
+      const auto black = [&](const char* name) {
+        return form.findChild<TEdit*>(QString::fromLatin1(name));
+      };
+      black("Ed_Zeit_erlaubt_Ph1_schwarz")->setText(QStringLiteral("5:00"));
+      black("Ed_Inkrement_Ph_1_schwarz")->setText(QStringLiteral("2"));
+      black("Ed_Zeit_erlaubt_Ph2_schwarz")->setText(QStringLiteral("10:00"));
+    }
     form.Alle_Vorgaben_einlesen();
   }
   // Presses come once the window has the keyboard, as a player's do.

@@ -154,17 +154,28 @@ def killed_in_a_burst(home):
     check_restored(home, 0, presses + told, killed_at, "killed in a burst of presses")
 
 
-def killed_at_once_after_a_press(home, n):
+def killed_at_once_after_a_press(home, n, odds=False):
     """The press the clock told of is in the file, though the kill follows without a wait."""
-    clock = Clock(home, "--zeitvorgabe")
+    clock = Clock(home, "--vorgabepartie" if odds else "--zeitvorgabe")
     presses = []
     for _ in range(n):
         clock.press()
         presses.append(clock.expect("PRESSED"))
     killed_at, _ = clock.kill()
-    got = check_restored(home, 0, presses, killed_at, f"killed at once after press {n}")
+    name = f"killed at once after press {n}" + (" of a game with time odds" if odds else "")
+    got = check_restored(home, 0, presses, killed_at, name)
     if len(got["lines"]) != n:
-        fail(f"killed at once after press {n}: {len(got['lines'])} taken up")
+        fail(f"{name}: {len(got['lines'])} taken up")
+    return got
+
+
+def killed_in_an_odds_game(home):
+    """A game that gives Black a control of its own is taken up with Black's control, though the
+    next start has the odds' option off."""
+    got = killed_at_once_after_a_press(home, 5, odds=True)
+    # After the twelve settings and the two carry-overs: Black's times and increments.
+    if got["zeitvorgabe"][14:17] != [300, 2, 600] or got["zeitvorgabe"][1] != 1500:
+        fail(f"time odds: time control {got['zeitvorgabe']}")
 
 
 def main():
@@ -172,6 +183,7 @@ def main():
         for n in (1, 4, 9):
             killed_after_nth_press(os.path.join(root, f"after-{n}"), n)
         killed_in_a_burst(os.path.join(root, "burst"))
+        killed_in_an_odds_game(os.path.join(root, "odds"))
         for run in range(KILLS_AT_ONCE):
             killed_at_once_after_a_press(os.path.join(root, f"at-once-{run}"), 2 + run % 4)
         # A game taken up and cut off once more is taken up again.
