@@ -4,7 +4,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QStyleOptionButton>
-#include <QStylePainter>
 
 #include "toolkit/boxes.h"
 
@@ -78,27 +77,20 @@ void TButton::keyReleaseEvent(QKeyEvent* e) {
   QPushButton::keyReleaseEvent(e);
 }
 
-QFont TButton::drawnFont(const QStyleOptionButton& option) const {
-  const int room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).width();
-  return caption_.font(font(), text(), room);
+QStyleOptionButton TButton::styleOption() const {
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  return option;
 }
 
 QFont TButton::drawnFont() const {
-  QStyleOptionButton option;
-  initStyleOption(&option);
-  return drawnFont(option);
+  return caption_.font(*this, styleOption(), QStyle::SE_PushButtonContents);
 }
 
 // As the push button paints itself, with the caption in the font that fits; in the design's
 // family it is the push button's own painting, with nothing measured.
 void TButton::paintEvent(QPaintEvent* e) {
-  if (!familySubstituted(font())) return QPushButton::paintEvent(e);
-  QStyleOptionButton option;
-  initStyleOption(&option);
-  const QFont drawn = drawnFont(option);
-  if (drawn == font()) return QPushButton::paintEvent(e);
-  QStylePainter p(this);
-  p.setFont(drawn);
-  option.fontMetrics = QFontMetrics(drawn);
-  p.drawControl(QStyle::CE_PushButton, option);
+  if (!familySubstituted(font()) ||
+      !caption_.paint(*this, styleOption(), QStyle::CE_PushButton, QStyle::SE_PushButtonContents))
+    QPushButton::paintEvent(e);
 }

@@ -33,7 +33,7 @@ class TButton final : public QPushButton {
   void paintEvent(QPaintEvent* e) override;
 
  private:
-  QFont drawnFont(const QStyleOptionButton& option) const;
+  QStyleOptionButton styleOption() const;
 
   KeyPresses held_;
   NarrowedCaption caption_;

@@ -3,7 +3,6 @@
 
 #include <QKeyEvent>
 #include <QStyleOptionButton>
-#include <QStylePainter>
 
 TCheckBox::TCheckBox(QWidget* parent) : QCheckBox(parent) {}
 
@@ -22,27 +21,20 @@ void TCheckBox::keyPressEvent(QKeyEvent* e) {
   QCheckBox::keyPressEvent(e);
 }
 
-QFont TCheckBox::drawnFont(const QStyleOptionButton& option) const {
-  const int room = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this).width();
-  return caption_.font(font(), text(), room);
+QStyleOptionButton TCheckBox::styleOption() const {
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  return option;
 }
 
 QFont TCheckBox::drawnFont() const {
-  QStyleOptionButton option;
-  initStyleOption(&option);
-  return drawnFont(option);
+  return caption_.font(*this, styleOption(), QStyle::SE_CheckBoxContents);
 }
 
 // As the check box paints itself, with the text in the font that fits (its focus frame too); in
 // the design's family it is the check box's own painting, with nothing measured.
 void TCheckBox::paintEvent(QPaintEvent* e) {
-  if (!familySubstituted(font())) return QCheckBox::paintEvent(e);
-  QStyleOptionButton option;
-  initStyleOption(&option);
-  const QFont drawn = drawnFont(option);
-  if (drawn == font()) return QCheckBox::paintEvent(e);
-  QStylePainter p(this);
-  p.setFont(drawn);
-  option.fontMetrics = QFontMetrics(drawn);
-  p.drawControl(QStyle::CE_CheckBox, option);
+  if (!familySubstituted(font()) ||
+      !caption_.paint(*this, styleOption(), QStyle::CE_CheckBox, QStyle::SE_CheckBoxContents))
+    QCheckBox::paintEvent(e);
 }

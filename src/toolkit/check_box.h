@@ -25,7 +25,7 @@ class TCheckBox final : public QCheckBox {
   void paintEvent(QPaintEvent* e) override;
 
  private:
-  QFont drawnFont(const QStyleOptionButton& option) const;
+  QStyleOptionButton styleOption() const;
 
   NarrowedCaption caption_;
 };

@@ -4,6 +4,8 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHash>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 bool familySubstituted(const QFont& f) {
   static QHash<QString, bool> substituted;
@@ -42,4 +44,21 @@ QFont NarrowedCaption::font(const QFont& own, const QString& caption, int room) 
     drawn_ = narrowed(own, caption, room);
   }
   return drawn_;
+}
+
+QFont NarrowedCaption::font(const QWidget& w, const QStyleOptionButton& option,
+                            QStyle::SubElement contents) const {
+  const int room = w.style()->subElementRect(contents, &option, &w).width();
+  return font(w.font(), option.text, room);
+}
+
+bool NarrowedCaption::paint(QWidget& w, QStyleOptionButton option, QStyle::ControlElement control,
+                            QStyle::SubElement contents) const {
+  const QFont drawn = font(w, option, contents);
+  if (drawn == w.font()) return false;
+  QStylePainter p(&w);
+  p.setFont(drawn);
+  option.fontMetrics = QFontMetrics(drawn);
+  p.drawControl(control, option);
+  return true;
 }
