@@ -18,6 +18,7 @@
 #include "options/options_dialog.h"
 #include "options/options_file.h"
 #include "support/clock_fixture.h"
+#include "support/modal_script.h"
 #include "support/read_only_folder.h"
 
 namespace {
@@ -44,31 +45,8 @@ QString stored(const QString& key) {
   return QSettings(optionsFilePath(), QSettings::IniFormat).value(key).toString();
 }
 
-// Answers the options dialog when it opens: ACT gets it shown and must close it. Found from a
-// timer, as a player finds it on the screen, since the key that opens it waits inside it.
-class DialogAnswer final {
- public:
-  explicit DialogAnswer(std::function<void(Dlg_Optionen&)> act) : act_(std::move(act)) {
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      auto* dialog = qobject_cast<Dlg_Optionen*>(QApplication::activeModalWidget());
-      if (!dialog || !dialog->isVisible()) return;
-      timer_.stop();
-      opened_ = true;
-      act_(*dialog);
-      if (dialog->isVisible()) {
-        ADD_FAILURE() << "the dialog is still open";
-        dialog->reject();
-      }
-    });
-    timer_.start(0);
-  }
-  bool opened() const { return opened_; }
-
- private:
-  std::function<void(Dlg_Optionen&)> act_;
-  QTimer timer_;
-  bool opened_ = false;
-};
+// Answers the options dialog when it opens; the script must close it.
+using DialogAnswer = ModalScript<Dlg_Optionen>;
 
 QCheckBox* box(Dlg_Optionen& d, const char* name) {
   auto* b = d.findChild<QCheckBox*>(QString::fromLatin1(name));
