@@ -151,7 +151,7 @@ void GameJournal::recordAdded(int index) {
 
 void GameJournal::tookBack(int index) {
   if (!saves() || !writer_ || index < 0) return;
-  if (!running_) begin();
+  if (!running_) return begin();  // which ends at the record taken back to
   writer_->append(journalLine({JournalKind::Ruecknahme, {}, {}, index}));
 }
 
