@@ -646,11 +646,7 @@ TEST_F(Journal, BothSidesControlsAreTakenUpWithTheGame) {
 // Saving switched on while the game waits after a take-back: the journal begun then stands at
 // the restored record too, so a crash gives back the game as it stood, not as it was before.
 TEST_F(Journal, AJournalBegunAfterATakeBackStandsAtTheRestoredRecord) {
-  move();
-  think(3);
-  move();
-  think(2);
-  move();
+  threePresses(false);
   takeBackTo(1);
   const MoveRecord restored = recordOf(s());
   setOption(&Options::partieSichern, true);
