@@ -35,7 +35,8 @@ void TimeHistory::recordAdded(int index) {
 }
 
 void TimeHistory::tookBack(int index) {
-  abgleichen();
+  if (records_ != form_.Verlauf().count())
+    return abgleichen();  // it ends at the record taken back to
   ereignisse_.append({JournalKind::Ruecknahme, {}, {}, index});
 }
 

@@ -25,7 +25,7 @@ class TimeHistory final : public QObject {
   void recordAdded(int index);
   void tookBack(int index);
   // Where the history holds records that were not seen coming (a game taken up from its journal),
-  // they are taken in its order.
+  // they are taken from it, with the take-backs between them.
   void abgleichen();
 
   TForm2& form_;
